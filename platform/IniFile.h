@@ -9,6 +9,13 @@
 // - A missing file, section or key reads as the default given by the caller.
 // - Each operation reads (and, for a write, rewrites) the file, one key at a
 //   time; the file and its directory are created on the first write.
+// - Names and values are C strings: they end at a zero byte. A line break
+//   inside a value is written as a blank, so a value can never add keys or
+//   sections; a section or key name that the file cannot hold (empty, with a
+//   line break, "]" in a section, "=" in a key) is refused with IniError.
+// - Files are written whole and atomically (a new file replaces the old one),
+//   with CR LF line ends; both CR LF and LF files are read. Blanks around a
+//   value are not part of it; comment lines (";" or "#") are kept.
 // - A bare file name ("KXCOM.INI") resolves to the settings directory
 //   ($VELMORA_WINDIR, else the per-user config directory ~/.config/velmora);
 //   any name with a directory part is used as given (relative to the
@@ -37,7 +44,8 @@ public:
     const QString &fileName() const { return m_path; }
 
     QByteArray readString(const QByteArray &section, const QByteArray &key, const QByteArray &defaultValue) const;
-    // Decimal text; a missing key or a value that is not a whole number gives the default.
+    // Decimal text (hexadecimal with "$" or "0x" is also read); a missing key
+    // or a value that is not a whole 32-bit number gives the default.
     int readInteger(const QByteArray &section, const QByteArray &key, int defaultValue) const;
     // "0" is false, any other number true; otherwise the default.
     bool readBool(const QByteArray &section, const QByteArray &key, bool defaultValue) const;
@@ -52,6 +60,7 @@ public:
     QList<QByteArray> readSections() const;
     // Key names of one section in file order.
     QList<QByteArray> readSection(const QByteArray &section) const;
+    // True when the file has a section of that name, even an empty one.
     bool sectionExists(const QByteArray &section) const;
     bool valueExists(const QByteArray &section, const QByteArray &key) const;
 
