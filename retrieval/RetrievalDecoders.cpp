@@ -94,9 +94,12 @@ RetrievalRecord::RetrievalRecord(RetrievalGrid &grid, platform::Table &table, co
         m_table.append();
         m_appending = true;
     }
-    // A row beyond the prepared rows still gets written: the grid grows.
-    if (m_row >= 1 && m_row >= m_grid.rowCount())
+    // A row beyond the grid still gets written, but as the next row: the
+    // grid grows by one row per record, whatever number the panel claims.
+    if (m_row >= 1 && m_row >= m_grid.rowCount()) {
+        m_row = m_grid.rowCount();
         m_grid.setRowCount(m_row + 1);
+    }
 }
 
 void RetrievalRecord::set(int role, const QString &text)
@@ -200,7 +203,10 @@ void RetrievalDecoders::PrepareRetrieval(int kind)
     m_zoneMark = SensorZoneMark();
 
     // The grid: emptied with its old size first, then shaped for the kind.
+    // The columns change while the grid holds a single data row, so that
+    // the work does not depend on how many rows the previous kind had.
     ClearRetrievalGrid();
+    m_grid.setRowCount(2);
     m_grid.setColumnCount(m_layout.columnCount());
     m_grid.setRowCount(m_layout.rowCount());
     for (int column = 0; column < m_layout.columnCount(); ++column) {

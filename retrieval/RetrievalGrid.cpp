@@ -1,13 +1,18 @@
 #include "RetrievalGrid.h"
 
-void ClearRetrievalGrid(RetrievalGrid &grid)
+void RetrievalGrid::clearData()
 {
-    const int rows = grid.rowCount();
-    const int columns = grid.columnCount();
+    const int rows = rowCount();
+    const int columns = columnCount();
     for (int row = 1; row < rows; ++row) {
         for (int column = 0; column < columns; ++column)
-            grid.setCell(column, row, QString());
+            setCell(column, row, QString());
     }
+}
+
+void ClearRetrievalGrid(RetrievalGrid &grid)
+{
+    grid.clearData();
 }
 
 MemoryRetrievalGrid::MemoryRetrievalGrid(int visibleRows)
@@ -45,6 +50,12 @@ void MemoryRetrievalGrid::setCell(int column, int row, const QString &text)
     if (row < 0 || row >= rowCount() || column < 0 || column >= m_columns)
         return;
     m_cells[size_t(row)][size_t(column)] = text;
+}
+
+void MemoryRetrievalGrid::clearData()
+{
+    for (size_t row = 1; row < m_cells.size(); ++row)
+        m_cells[row].assign(size_t(m_columns), QString());
 }
 
 int MemoryRetrievalGrid::columnWidth(int column) const

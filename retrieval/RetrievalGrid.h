@@ -22,6 +22,9 @@ public:
     // Cells outside the grid read as empty; writes outside it are ignored.
     virtual QString cell(int column, int row) const = 0;
     virtual void setCell(int column, int row, const QString &text) = 0;
+    // Empties every data cell (rows 1 to the last) in one operation; the
+    // size and the header row stay. The default writes cell by cell.
+    virtual void clearData();
 
     virtual int columnWidth(int column) const = 0;
     virtual void setColumnWidth(int column, int width) = 0;
@@ -38,7 +41,8 @@ public:
 };
 
 // Empties every cell of rows 1 to the last row in every column, with the
-// grid's current size; the header row stays.
+// grid's current size; the header row stays. One operation on the grid,
+// whatever its size.
 void ClearRetrievalGrid(RetrievalGrid &grid);
 
 // A grid held in memory, without widgets.
@@ -57,6 +61,7 @@ public:
 
     QString cell(int column, int row) const override;
     void setCell(int column, int row, const QString &text) override;
+    void clearData() override;
 
     int columnWidth(int column) const override;
     void setColumnWidth(int column, int width) override;

@@ -66,6 +66,12 @@ void StringGridAdapter::setCell(int column, int row, const QString &text)
     }
 }
 
+void StringGridAdapter::clearData()
+{
+    // The items go at once; the headers (row 0) are not items of the table.
+    m_table.clearContents();
+}
+
 int StringGridAdapter::columnWidth(int column) const
 {
     return m_table.columnWidth(column);

@@ -24,6 +24,7 @@ public:
 
     QString cell(int column, int row) const override;
     void setCell(int column, int row, const QString &text) override;
+    void clearData() override;
 
     int columnWidth(int column) const override;
     void setColumnWidth(int column, int width) override;

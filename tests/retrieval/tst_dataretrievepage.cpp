@@ -174,6 +174,7 @@ private slots:
     void abortEndsTheRetrievalAtOnce();
     void controlsLockedWhileRunning();
     void progressCountsItems();
+    void preparingALargeGridIsOneOperation();
     void saveWritesFilledRowsOnly();
     void saveThroughTheDialog();
     void saveFormatCutsLongTexts();
@@ -604,6 +605,38 @@ void TestDataRetrievePage::progressCountsItems()
     QCOMPARE(h.progress, (QStringList{"Retrieving 0 of 3", "Retrieving 1 of 3", "Retrieving 2 of 3",
                                       "Retrieving 3 of 3"}));
     QCOMPARE(h.page.itemsDone(), 3);
+}
+
+void TestDataRetrievePage::preparingALargeGridIsOneOperation()
+{
+    // System zones "All" reserves 65536 rows of the window's grid. The next
+    // kind neither visits those rows one by one nor changes the columns
+    // while they are there.
+    PageHarness h;
+    h.session.HostVersionMajor = 10;
+    h.session.AreaCount = 2;
+    RetrievalDecoders &decoders = h.page.retrievalDecoders();
+    decoders.PrepareRetrieval(retrievalkind::SystemZoneData);
+    RetrievalGrid &grid = h.page.grid();
+    QCOMPARE(grid.rowCount(), 65536);
+    for (int row : {1, 2, 65535})
+        grid.setCell(0, row, QString::number(row));
+
+    const QAbstractItemModel *model = h.page.DataRetreiveStringGrid->model();
+    int cellsChanged = 0;
+    int mostRowsAtAColumnChange = 0;
+    const auto columnChange = [&] { mostRowsAtAColumnChange = qMax(mostRowsAtAColumnChange, model->rowCount()); };
+    QObject::connect(model, &QAbstractItemModel::dataChanged, [&] { ++cellsChanged; });
+    QObject::connect(model, &QAbstractItemModel::columnsAboutToBeInserted, columnChange);
+    QObject::connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, columnChange);
+
+    decoders.PrepareRetrieval(retrievalkind::NonVolatileAreaData);
+    QCOMPARE(cellsChanged, 0);
+    QVERIFY2(mostRowsAtAColumnChange <= 1, qPrintable(QString::number(mostRowsAtAColumnChange)));
+    QCOMPARE(grid.rowCount(), 3);
+    QCOMPARE(grid.columnCount(), 9);
+    QCOMPARE(grid.cell(0, 1), QString());
+    QCOMPARE(grid.header(0), QStringLiteral("AREA"));
 }
 
 // ---------------------------------------------------------------------------

@@ -36,7 +36,50 @@ private slots:
     void codeBeyondItsTable();
     void textLengthsPastTheBuffer();
     void rowsBeyondThePreparedGrid();
+    void claimedNumberGrowsTheGridByOneRow_data();
+    void claimedNumberGrowsTheGridByOneRow();
+    void preparingTouchesNoDataCell();
 };
+
+namespace {
+
+// A grid that counts the work done on it: every cell written, every
+// one-operation clear, and the most rows it ever held.
+class CountingGrid : public MemoryRetrievalGrid
+{
+public:
+    int cellWrites = 0;
+    int clears = 0;
+    int mostRows = 0;
+
+    void setCell(int column, int row, const QString &text) override
+    {
+        ++cellWrites;
+        MemoryRetrievalGrid::setCell(column, row, text);
+    }
+    void clearData() override
+    {
+        ++clears;
+        MemoryRetrievalGrid::clearData();
+    }
+    void setRowCount(int count) override
+    {
+        MemoryRetrievalGrid::setRowCount(count);
+        mostRows = qMax(mostRows, rowCount());
+    }
+};
+
+struct CountingRig
+{
+    QTemporaryDir programDirectory;
+    LinkSession session;
+    CountingGrid grid;
+    platform::Table table;
+    SensorZoneMark zoneMark;
+    RetrievalDecoders decoders{session, grid, table, zoneMark, programDirectory.path()};
+};
+
+} // namespace
 
 void TestRetrievalDecoders::hostVersion_data()
 {
@@ -564,10 +607,11 @@ void TestRetrievalDecoders::rowsBeyondThePreparedGrid()
     rig.session.LoopCount = 2;
     rig.decoders.PrepareRetrieval(retrievalkind::NonVolatileLoopData);
     QCOMPARE(rig.grid.rowCount(), 3);
-    // A loop above the panel's count still gets its row.
+    // A loop above the panel's count still gets a row: the next one.
     loadReply(rig.session, 10, QByteArray::fromHex("0501"));
     rig.decoders.LoopConfiguration();
-    QCOMPARE(rig.row(5), (QStringList{"5", "EN"}));
+    QCOMPARE(rig.grid.rowCount(), 4);
+    QCOMPARE(rig.row(3), (QStringList{"5", "EN"}));
     // Loop 0 would land on the header row: the header stays, the record is kept.
     loadReply(rig.session, 10, QByteArray::fromHex("0001"));
     rig.decoders.LoopConfiguration();
@@ -579,6 +623,86 @@ void TestRetrievalDecoders::rowsBeyondThePreparedGrid()
     loadReply(rig.session, 8, QByteArray::fromHex("0101020141"));
     rig.decoders.ZoneConfiguration();
     QCOMPARE(rig.headers().first(), QStringLiteral("ZONE"));
+}
+
+void TestRetrievalDecoders::claimedNumberGrowsTheGridByOneRow_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("number"); // column 0 of the record's row
+    // Logic lines 1 to 3, zones 1 to 3, areas and loops 1 to 2 prepared.
+    QTest::newRow("logic line 65535") << int(retrievalkind::NonVolatileLogicData) << 13
+                                      << QByteArray::fromHex("FFFF" "01" "01" "0000") << "65535";
+    QTest::newRow("zone 255") << int(retrievalkind::NonVolatileZoneData) << 8
+                              << QByteArray::fromHex("FF" "01" "01" "00") << "255";
+    QTest::newRow("area 255") << int(retrievalkind::NonVolatileAreaData) << 9
+                              << QByteArray::fromHex("FF" "01" "0000000000" "00") << "255";
+    QTest::newRow("loop 255") << int(retrievalkind::NonVolatileLoopData) << 10 << QByteArray::fromHex("FF01")
+                              << "255";
+}
+
+void TestRetrievalDecoders::claimedNumberGrowsTheGridByOneRow()
+{
+    QFETCH(int, kind);
+    QFETCH(int, code);
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, number);
+    CountingRig rig;
+    setHost(rig.session, 8, 0);
+    rig.session.LogicCount = 3;
+    rig.session.FirstZone = 1;
+    rig.session.LastZone = 3;
+    rig.session.AreaCount = 2;
+    rig.session.LoopCount = 2;
+    rig.decoders.PrepareRetrieval(kind);
+    const int prepared = rig.grid.rowCount();
+    loadReply(rig.session, quint8(code), payload);
+    const auto decode = [&] {
+        switch (code) {
+        case 8: rig.decoders.ZoneConfiguration(); break;
+        case 9: rig.decoders.AreaConfiguration(); break;
+        case 10: rig.decoders.LoopConfiguration(); break;
+        default: rig.decoders.LogicConfiguration(); break;
+        }
+    };
+    decode();
+    // One reply, at most one more row, and the record is in it.
+    QCOMPARE(rig.grid.mostRows, prepared + 1);
+    QCOMPARE(rig.grid.cell(0, prepared), number);
+    // The same number again takes the row after it (its table record is
+    // refused: the key is taken).
+    try {
+        decode();
+    } catch (const platform::TableError &) {
+    }
+    QCOMPARE(rig.grid.mostRows, prepared + 2);
+    QCOMPARE(rig.grid.cell(0, prepared + 1), number);
+}
+
+void TestRetrievalDecoders::preparingTouchesNoDataCell()
+{
+    // System zones "All" reserves 65536 rows; the next kind is prepared
+    // without visiting them: one clear, then only its header cells.
+    CountingRig rig;
+    setHost(rig.session, 10, 0);
+    rig.session.SystemZoneFrom = 1;
+    rig.session.SystemZoneTo = 65535;
+    rig.session.AreaCount = 2;
+    rig.decoders.PrepareRetrieval(retrievalkind::SystemZoneData);
+    QCOMPARE(rig.grid.rowCount(), 65536);
+    rig.grid.setCell(0, 65535, QStringLiteral("65535"));
+    rig.grid.cellWrites = 0;
+    rig.grid.clears = 0;
+
+    rig.decoders.PrepareRetrieval(retrievalkind::NonVolatileAreaData);
+    QCOMPARE(rig.grid.clears, 1);
+    QCOMPARE(rig.grid.cellWrites, rig.grid.columnCount()); // the headers
+    QCOMPARE(rig.grid.rowCount(), 3);
+    QCOMPARE(rig.grid.cell(0, 65535), QString());
+    // Nothing is left of the earlier kind, beyond the new row count either.
+    rig.grid.setRowCount(65536);
+    QCOMPARE(rig.grid.cell(0, 65535), QString());
 }
 
 QTEST_GUILESS_MAIN(TestRetrievalDecoders)
