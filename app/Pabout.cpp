@@ -2,10 +2,13 @@
 
 #include "TVConfig.h"
 
+#include <Table.h>
+
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -33,6 +36,13 @@ TAboutForm::TAboutForm(const QString &programDirectory, QWidget *parent) : QDial
         Image1->setPixmap(QPixmap::fromImage(image));
     layout->addWidget(Image1, 1);
 
+    NetDirLabel = new QLabel(this);
+    NetDirLabel->setObjectName(QStringLiteral("NetDirLabel"));
+    NetDirLabel->setTextFormat(Qt::PlainText);
+    NetDirLabel->setAlignment(Qt::AlignCenter);
+    NetDirLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(NetDirLabel);
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
@@ -44,6 +54,7 @@ void TAboutForm::retranslateUi()
 {
     setWindowTitle(tr("About"));
     Memo1->setText(aboutText());
+    NetDirLabel->setText(netDirText());
 }
 
 void TAboutForm::changeEvent(QEvent *event)
@@ -66,8 +77,17 @@ QString TAboutForm::aboutText()
     return lines.join(QLatin1Char('\n'));
 }
 
+QString TAboutForm::netDirText()
+{
+    const QString netDir = platform::tableNetDir();
+    if (netDir.isEmpty())
+        return tr("Network directory (NET DIR): none");
+    return tr("Network directory (NET DIR): %1").arg(QDir::toNativeSeparators(netDir));
+}
+
 void TAboutForm::showEvent(QShowEvent *event)
 {
+    NetDirLabel->setText(netDirText());
     QDialog::showEvent(event);
     // Centred on the screen.
     if (QScreen *screen = QGuiApplication::primaryScreen()) {

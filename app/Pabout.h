@@ -17,8 +17,11 @@ public:
     // The text, read-only and centred, one line per line of aboutText().
     QLabel *Memo1 = nullptr;
     QLabel *Image1 = nullptr;
+    // The table engine's network directory in force (NET DIR).
+    QLabel *NetDirLabel = nullptr;
 
     static QString aboutText();
+    static QString netDirText();
 
 protected:
     void showEvent(QShowEvent *event) override;

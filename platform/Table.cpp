@@ -2,9 +2,14 @@
 
 #include "CodePage1252.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QMutex>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -15,11 +20,80 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <limits>
+
+#include "Timing.h"
 
 namespace platform {
 
 namespace {
+
+// How long a write waits for another station's lock on the same table.
+constexpr int TableLockWaitMs = 10000;
+
+struct EngineConfig
+{
+    bool loaded = false;
+    QString netDir;   // absolute; empty: none
+};
+
+QMutex g_engineMutex;
+EngineConfig g_engine;
+
+QByteArray trimmedBlanks(const QByteArray &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && (text.at(begin) == ' ' || text.at(begin) == '\t' || text.at(begin) == '\r'))
+        ++begin;
+    while (end > begin && (text.at(end - 1) == ' ' || text.at(end - 1) == '\t' || text.at(end - 1) == '\r'))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// A record path without letter case and without its outer backslashes.
+QByteArray recordPathKey(QByteArray path)
+{
+    path = trimmedBlanks(path);
+    while (path.startsWith('\\'))
+        path.remove(0, 1);
+    while (path.endsWith('\\'))
+        path.chop(1);
+    return path.toUpper();
+}
+
+// NET DIR of the Paradox driver's record; empty when the file, the record
+// or the field is missing (the first record of that path counts).
+QByteArray readNetDir(const QString &configFile)
+{
+    QFile file(configFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray wanted = recordPathKey("\\DRIVERS\\PARADOX\\INIT\\");
+    enum { Before, Inside, After } where = Before;
+    for (const QByteArray &raw : file.readAll().split('\n')) {
+        const QByteArray line = trimmedBlanks(raw);
+        if (line.startsWith('[') && line.endsWith(']') && line.size() >= 2) {
+            if (where == Inside)
+                where = After;
+            else if (where == Before && recordPathKey(line.mid(1, line.size() - 2)) == wanted)
+                where = Inside;
+            continue;
+        }
+        if (where != Inside || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        const qsizetype eq = line.indexOf('=');
+        if (eq > 0 && trimmedBlanks(line.left(eq)) == "NET DIR")
+            return trimmedBlanks(line.mid(eq + 1));
+    }
+    return QByteArray();
+}
+
+QString tableTr(const char *text)
+{
+    return QCoreApplication::translate("platform::Table", text);
+}
 
 std::atomic<int> g_nextConnection{1};
 
@@ -99,8 +173,11 @@ bool storedValue(const FieldDef &field, const QVariant &value, QVariant &stored)
 class TableModel : public QSqlTableModel
 {
 public:
-    TableModel(const QSqlDatabase &db, const QList<FieldDef> *fields, const std::optional<IndexDef> *index)
-        : QSqlTableModel(nullptr, db), m_fields(fields), m_index(index)
+    using WriteLock = std::function<std::unique_ptr<QLockFile>()>;
+
+    TableModel(const QSqlDatabase &db, const QList<FieldDef> *fields, const std::optional<IndexDef> *index,
+               WriteLock lock)
+        : QSqlTableModel(nullptr, db), m_fields(fields), m_index(index), m_lock(std::move(lock))
     {
     }
 
@@ -116,6 +193,20 @@ public:
     }
 
 protected:
+    // Grid edits are writes too: each holds the table's lock.
+    bool updateRowInTable(int row, const QSqlRecord &values) override
+    {
+        return locked([&] { return QSqlTableModel::updateRowInTable(row, values); });
+    }
+    bool insertRowIntoTable(const QSqlRecord &values) override
+    {
+        return locked([&] { return QSqlTableModel::insertRowIntoTable(values); });
+    }
+    bool deleteRowFromTable(int row) override
+    {
+        return locked([&] { return QSqlTableModel::deleteRowFromTable(row); });
+    }
+
     QString orderByClause() const override
     {
         const QString own = QSqlTableModel::orderByClause();
@@ -128,8 +219,22 @@ protected:
     }
 
 private:
+    template<typename Write>
+    bool locked(Write write)
+    {
+        std::unique_ptr<QLockFile> lock;
+        try {
+            lock = m_lock();
+        } catch (const TableError &e) {
+            setLastError(QSqlError(QString::fromStdString(e.what()), QString(), QSqlError::TransactionError));
+            return false;
+        }
+        return write();
+    }
+
     const QList<FieldDef> *m_fields;
     const std::optional<IndexDef> *m_index;
+    WriteLock m_lock;
 };
 
 } // namespace
@@ -194,7 +299,66 @@ struct Table::Private
 
     void loadSchema();
     void createInFile();
+
+    QString lockPath() const;
+    // Fails unless the NET DIR in force (if any) is a folder this station can write.
+    void requireNetDir() const;
+    // Held for one write; nullptr without a NET DIR.
+    std::unique_ptr<QLockFile> lockForWrite() const;
 };
+
+QString Table::Private::lockPath() const
+{
+    const QString netDir = tableNetDir();
+    if (netDir.isEmpty() || name.isEmpty())
+        return QString();
+    // The table's path from the program directory, the same on each station.
+    const QString absolute = QFileInfo(path()).absoluteFilePath();
+    QString key = QDir::current().relativeFilePath(absolute);
+    if (key.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(key))
+        key = absolute;
+    const QByteArray hash = QCryptographicHash::hash(key.toLower().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    QString stem = name;
+    for (QChar &c : stem) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('-'))
+            c = QLatin1Char('_');
+    }
+    return netDir + QLatin1Char('/') + stem + QLatin1Char('-') + QString::fromLatin1(hash) + QStringLiteral(".lck");
+}
+
+void Table::Private::requireNetDir() const
+{
+    const QString netDir = tableNetDir();
+    if (netDir.isEmpty())
+        return;
+    const QFileInfo info(netDir);
+    if (!info.isDir() || !info.isWritable())
+        fail(tableTr("The network directory %1 (NET DIR in %2) cannot be reached: %3")
+                 .arg(QDir::toNativeSeparators(netDir), QDir::toNativeSeparators(tableEngineConfigPath()),
+                      info.exists() && info.isDir() ? tableTr("the folder cannot be written")
+                                                    : tableTr("there is no such folder")));
+}
+
+std::unique_ptr<QLockFile> Table::Private::lockForWrite() const
+{
+    const QString file = lockPath();
+    if (file.isEmpty())
+        return nullptr;
+    auto lock = std::make_unique<QLockFile>(file);
+    if (lock->tryLock(scaledInterval(TableLockWaitMs)))
+        return lock;
+    if (lock->error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host, app;
+        lock->getLockInfo(&pid, &host, &app);
+        fail(tableTr("Table %1 is being written by another station (%2, process %3); try again later. Lock file: %4")
+                 .arg(name, host.isEmpty() ? tableTr("unknown") : host)
+                 .arg(pid)
+                 .arg(QDir::toNativeSeparators(file)));
+    }
+    fail(tableTr("Cannot lock table %1 in the network directory: cannot write %2")
+             .arg(name, QDir::toNativeSeparators(file)));
+}
 
 void Table::Private::loadSchema()
 {
@@ -343,6 +507,7 @@ void Table::setTableName(const QString &name)
 QString Table::tableName() const { return d->name; }
 QString Table::filePath() const { return d->path(); }
 QString Table::connectionName() const { return d->connection; }
+QString Table::lockFilePath() const { return d->lockPath(); }
 
 void Table::clearFieldDefs() { d->fields.clear(); }
 
@@ -396,6 +561,8 @@ void Table::createTable()
 
     if (!QFileInfo(d->path()).absoluteDir().exists())
         fail(QStringLiteral("Cannot create the table %1: the folder does not exist").arg(d->path()));
+    d->requireNetDir();
+    const std::unique_ptr<QLockFile> lock = d->lockForWrite();
     try {
         d->openConnection();
         d->createInFile();
@@ -420,6 +587,7 @@ void Table::open()
     d->requireName();
     if (!QFileInfo(d->path()).isFile())
         fail(QStringLiteral("Table %1 does not exist").arg(d->path()));
+    d->requireNetDir();
     d->openConnection();
     try {
         d->loadSchema();
@@ -492,6 +660,7 @@ void Table::post()
         columns.append(quoted(f.name));
         marks.append(QStringLiteral("?"));
     }
+    const std::unique_ptr<QLockFile> lock = d->lockForWrite();
     QSqlQuery insert(d->db());
     insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                        .arg(quoted(d->name), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
@@ -557,13 +726,52 @@ QList<QVariantList> Table::records() const
 QSqlTableModel *Table::model()
 {
     if (!d->model) {
-        d->model = std::make_unique<TableModel>(d->db(), &d->fields, &d->index);
+        Private *p = d.get();
+        d->model = std::make_unique<TableModel>(d->db(), &d->fields, &d->index, [p] { return p->lockForWrite(); });
         if (d->open) {
             d->model->setTable(d->name);
             d->model->select();
         }
     }
     return d->model.get();
+}
+
+QString tableEngineConfigPath()
+{
+    QString dir = qEnvironmentVariable("VELMORA_WINDIR");
+    if (!dir.isEmpty())
+        dir = QDir::cleanPath(dir);
+    else
+        dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/velmora");
+    return dir + QStringLiteral("/TABLES.CFG");
+}
+
+void loadTableEngineConfig()
+{
+    const QByteArray value = readNetDir(tableEngineConfigPath());
+    QString netDir;
+    if (!value.isEmpty()) {
+        QString path = QFile::decodeName(value);
+#ifndef Q_OS_WIN
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+#endif
+        netDir = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    }
+    QMutexLocker locker(&g_engineMutex);
+    g_engine.netDir = netDir;
+    g_engine.loaded = true;
+}
+
+QString tableNetDir()
+{
+    {
+        QMutexLocker locker(&g_engineMutex);
+        if (g_engine.loaded)
+            return g_engine.netDir;
+    }
+    loadTableEngineConfig();
+    QMutexLocker locker(&g_engineMutex);
+    return g_engine.netDir;
 }
 
 } // namespace platform

@@ -21,6 +21,16 @@
 //
 // Each Table owns its own database connection; tables are used on the
 // thread that created them.
+//
+// Network directory: the table engine's configuration file TABLES.CFG in the
+// settings directory may name a folder as "NET DIR" of its record
+// \DRIVERS\PARADOX\INIT\ (docs/netdir.md; bdenetdir sets it). When it does,
+// every write to a table (create, post, a grid edit) holds a lock file for
+// that table in that folder, so that stations running from one program
+// directory never write one table at the same time. The lock is named after
+// the table's path relative to the current (program) directory, which is the
+// same on every station whatever the share is mounted as. A NET DIR that is
+// not a folder this station can write fails opening and creating tables.
 
 #include <QList>
 #include <QString>
@@ -123,9 +133,21 @@ public:
     // The name of this table's connection (unique per Table).
     QString connectionName() const;
 
+    // The lock file that writes to this table hold; empty without a NET DIR.
+    QString lockFilePath() const;
+
 private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// Reads NET DIR from the table engine's configuration file. Tables read it
+// on their first use; the program may read it at start, tests again after
+// changing the settings directory.
+void loadTableEngineConfig();
+// The NET DIR in force as an absolute folder path; empty when none is set.
+QString tableNetDir();
+// TABLES.CFG in the settings directory.
+QString tableEngineConfigPath();
 
 } // namespace platform

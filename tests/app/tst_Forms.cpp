@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "PMain.h"
 #include "PDataScope.h"
+#include "Table.h"
 #include "Pabout.h"
 
 #include <QAction>
@@ -92,6 +93,26 @@ private slots:
         // Help > About shows it modally, through the dialog seam.
         forms.Form1->About1->trigger();
         QCOMPARE(m_answers->forms(), QList<QString>{QStringLiteral("AboutForm")});
+    }
+
+    void aboutBoxShowsTheNetworkDirectoryInForce()
+    {
+        platform::loadTableEngineConfig();
+        Forms forms(&m_api);
+        TAboutForm *about = forms.AboutForm;
+        about->show();
+        QCOMPARE(about->NetDirLabel->text(), QStringLiteral("Network directory (NET DIR): none"));
+        about->hide();
+
+        const QString shared = m_dirs->programFile(QStringLiteral("pdx"));
+        QVERIFY(writeBytes(m_dirs->settingsFile(QStringLiteral("TABLES.CFG")),
+                           "[\\DRIVERS\\PARADOX\\INIT\\]\nNET DIR=" + QFile::encodeName(shared) + "\n"));
+        platform::loadTableEngineConfig();
+        about->show();
+        QCOMPARE(about->NetDirLabel->text(), QStringLiteral("Network directory (NET DIR): ") + shared);
+        about->hide();
+        QVERIFY(QFile::remove(m_dirs->settingsFile(QStringLiteral("TABLES.CFG"))));
+        platform::loadTableEngineConfig();
     }
 
     void aboutBoxWithoutPictureSaysNothingMore()
