@@ -699,22 +699,7 @@ void DataRetrievePage::requestLoop(int kind)
 
 void DataRetrievePage::ZoneTestLoop()
 {
-    // Per loop the panel's result table (46), then per address the device's
-    // configuration (7); the zone test collector turns them into rows.
-    LinkSession &s = m_session;
-    s.LoopFrom = 1;
-    s.LoopTo = s.LoopCount;
-    for (int loop = 1; loop <= s.LoopCount; ++loop) {
-        if (s.AbortFlag)
-            return;
-        m_requests->SendRequest(46, quint8(loop), 18, 0);
-        for (int address = s.SensorFrom; address <= s.SensorTo; ++address) {
-            if (s.AbortFlag)
-                return;
-            m_requests->SendRequest(7, quint8(loop), quint8(address));
-        }
-    }
-    m_requests->SendLogIn(0);
+    ::ZoneTestLoop(m_session, *m_requests, *m_decoders, ZoneTestResultComboBox->currentIndex());
 }
 
 // ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 
 #include "RetrievalGrid.h"
 #include "RetrievalLayouts.h"
+#include "ZoneTestResults.h"
 
 #include <Layerp.h>
 #include <LinkDecoders.h>
@@ -119,6 +120,24 @@ public:
     void OutputConfiguration() override;             // 12
     void LogicConfiguration() override;              // 13
 
+    // Live data (StatusDecoders.cpp)
+    void SensorValues() override;                    // 24 while sensor values are chosen
+    void ZoneStatus() override;                      // 25 while zone status is chosen
+    void AreaStatus() override;                      // 26
+    void LoopStatus() override;                      // 30
+    void InputStatus() override;                     // 31
+    void OutputStatus() override;                    // 34
+
+    // Zone test results (ZoneTestResults.cpp)
+    void ZoneTestCollector(int code) override;       // 7, 24, 25 for other kinds; 46
+    // Starts the next device from its defaults.
+    void resetZoneTestDevice();
+    // Judges the device at (loop, address) and, when the filter item keeps
+    // it, writes it into the last grid row and the table, then adds a row.
+    void ZoneTestRowBuilder(int loop, int address, int filter);
+    ZoneTestState &zoneTest() { return m_zoneTest; }
+    const ZoneTestState &zoneTest() const { return m_zoneTest; }
+
 protected:
     // The layout that record decoders of `kind` write through: the prepared
     // one, or (for a reply that comes without a preparation of its kind) the
@@ -149,6 +168,7 @@ private:
         int sensor = 0;
     };
 
+    ZoneTestState m_zoneTest;
     RetrievalLayout m_layout;
     RetrievalLayout m_adHocLayout;
     VirtualAddressTarget m_virtualTarget;

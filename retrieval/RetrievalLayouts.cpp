@@ -248,10 +248,12 @@ constexpr GridColumnDef zoneStatusColumns[] = {
     {12, H("COND. CNT"), "CondCnt", W9},  {13, H("COINC. CNT"), "CoincCnt", W9}, {14, H("ISO. CNT"), "ISOCnt", W9},
     {15, H("TEST START"), "TestOn", W9},  {16, H("TEST END"), "TestOff", W9},
 };
+// A test stamp such as "31/12 23:59" has 11 characters; its fields hold
+// 20, as the sensor stamps' do, so a report never loses the last minute digit.
 constexpr TableFieldDef zoneStatusFields[] = {
     I("Zone"), T("Fire", 10), T("Fault", 10), T("Coinc", 10), T("ISO", 10), T("Test", 10), T("Cond", 10),
     T("Enabled", 10), T("NightMode", 10), T("SecMode", 10), T("AlmCnt", 10), T("FaultCnt", 10), T("CondCnt", 10),
-    T("CoincCnt", 10), T("ISOCnt", 10), T("TestOn", 10), T("TestOff", 10),
+    T("CoincCnt", 10), T("ISOCnt", 10), T("TestOn", 20), T("TestOff", 20),
 };
 constexpr LayoutBand zoneStatusBands[] = {{0, 0, zoneStatusColumns, zoneStatusFields}};
 
