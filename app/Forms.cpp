@@ -43,6 +43,8 @@ Forms::Forms(KxLinkApi *api)
     Form1->PasswordDlg = PasswordDlg;
     Form1->dlgDelete = dlgDelete;
     Form1->RMessage = RMessage;
+    Form1->PPrintForm = PPrintForm;
+    Form1->PBigPrintForm = PBigPrintForm;
     connectSiteDialogs();
 }
 

@@ -492,6 +492,7 @@ void TForm1::installRetrieval()
         }
         m_linkView->setStatusBar(m_linkDispatch->onLineText() + QStringLiteral(" - ") + progress);
     };
+    hooks.PrintButtonClick = [this] { PrintButtonClick(); };
     DataRetrievePageWidget->setHooks(std::move(hooks));
     setLinkDecoders(&DataRetrievePageWidget->linkDecoders());
 }

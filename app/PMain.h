@@ -19,6 +19,7 @@
 #include "EmulationPage.h"
 #include "Layerp.h"
 #include "LinkSession.h"
+#include "PrintReport.h"
 #include "Posting.h"
 
 #include <QMainWindow>
@@ -44,6 +45,9 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPrintDialog;
+class TPBigPrintForm;
+
+class TPPrintForm;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -234,6 +238,8 @@ public:
     QDialog *PasswordDlg = nullptr;
     QDialog *dlgDelete = nullptr;
     QWidget *RMessage = nullptr;
+    TPPrintForm *PPrintForm = nullptr;
+    TPBigPrintForm *PBigPrintForm = nullptr;
 
     // Hidden by the panel model "KorvexF": the sounder and fire-brigade
     // controls of the emulated front, by objectName.
@@ -260,6 +266,11 @@ public slots:
 
     // Data Retrieve page: logs out and ends the running retrieval.
     void AbortDataRetreiveButtonClick();
+    // Data Retrieve page: the report of the last retrieval in the preview.
+    void PrintButtonClick();
+    // What the report of the last retrieval is made of: the kind selected,
+    // the host version, the program directory, the site and the panel.
+    reports::ReportJob reportJob() const;
 
     // Timers
     void ProcRunTimerTimer();

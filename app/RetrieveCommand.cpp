@@ -1,5 +1,9 @@
 #include "RetrieveCommand.h"
 
+#include "PBigPrint.h"
+#include "PPrint.h"
+#include "PrintReport.h"
+
 #include "Connect.h"
 #include "DataRetrievePage.h"
 #include "DialogSeam.h"
@@ -189,8 +193,6 @@ int runRetrieveCommand(int &argc, char **argv, const QStringList &arguments)
         printErr(QStringLiteral("velmora retrieve: --access-code needs a number, not '%1'").arg(parser.value(code)));
         return ExitUsage;
     }
-    if (parser.isSet(pdf))
-        printErr(QStringLiteral("velmora retrieve: --pdf is not available in this version; the text file is written"));
 
     // The job runs through the windows, without showing them to anyone.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -252,6 +254,15 @@ int runRetrieveCommand(int &argc, char **argv, const QStringList &arguments)
                     page.ButtonDataRetrieveSaveClick();
                 if (outcome == Outcome::Completed && QFileInfo::exists(answers.outFile))
                     rc = ExitOk;
+                // The report of the same retrieval, as Print Report shows it.
+                if (rc == ExitOk && parser.isSet(pdf)) {
+                    QString error;
+                    reports::ReportPrinter printer(*forms.PPrintForm, *forms.PBigPrintForm);
+                    if (!printer.writePdf(form.reportJob(), parser.value(pdf), &error)) {
+                        printErr(QStringLiteral("velmora retrieve: %1").arg(error));
+                        rc = ExitFailure;
+                    }
+                }
                 else if (outcome == Outcome::Incomplete)
                     printErr(QStringLiteral("velmora retrieve: some items got no reply"));
                 else if (outcome != Outcome::Completed)

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -125,6 +126,14 @@ int main(int argc, char **argv)
                 cpuSeconds / wallSeconds);
     std::printf("wire ceiling: %.2f s (%lld bytes at %d baud), %.1f records/s\n", ceilingSeconds,
                 static_cast<long long>(station.bytesOnLine), kBaud, records / ceilingSeconds);
+    // The report benchmark renders the table of this very retrieval.
+    const QString keep = qEnvironmentVariable("VELMORA_BENCH_KEEP_TABLE");
+    if (!keep.isEmpty()) {
+        const QString table = programDirectory.filePath(QStringLiteral("PrintTable.db"));
+        QFile::remove(keep);
+        if (!QFile::copy(table, keep))
+            bench::fail("retrieval_throughput: cannot keep the table in %s", qPrintable(keep));
+    }
     std::printf("retrieval utilisation: %.2f\n", ceilingSeconds / wallSeconds);
     line.stop();
     return 0;

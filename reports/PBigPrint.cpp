@@ -1,7 +1,6 @@
 #include "PBigPrint.h"
 
-TPBigPrintForm::TPBigPrintForm(QWidget *parent) : QWidget(parent, Qt::Window)
+TPBigPrintForm::TPBigPrintForm(QWidget *parent)
+    : TReportForm(reports::wideGeometry(), QStringLiteral("PBigPrintForm"), parent)
 {
-    setObjectName(QStringLiteral("PBigPrintForm"));
-    setWindowTitle(tr("Report"));
 }

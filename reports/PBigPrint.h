@@ -1,9 +1,10 @@
 #pragma once
-// The report form of the retrieved data with the wide column layout.
+// The report form of the retrieved data with the wide column layout (33
+// slots: events and LON devices).
 
-#include <QWidget>
+#include "PPrint.h"
 
-class TPBigPrintForm : public QWidget
+class TPBigPrintForm : public TReportForm
 {
     Q_OBJECT
 
