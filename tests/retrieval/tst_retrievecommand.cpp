@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -120,6 +121,7 @@ private slots:
     void configurationKinds_data();
     void configurationKinds();
     void wrongAccessCode();
+    void reportAsPdf();
 
 private:
     std::unique_ptr<Site> m_site;
@@ -207,6 +209,33 @@ void TestRetrieveCommand::wrongAccessCode()
     QVERIFY(run.exitCode != 0);
     QVERIFY2(run.err.contains("Invalid Access Code\n"), run.err.constData());
     QVERIFY(run.file.isEmpty());
+}
+
+// --pdf writes the report of the same retrieval; a PDF that cannot be
+// written fails the job.
+void TestRetrieveCommand::reportAsPdf()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is installed by scripts/setup");
+    const QString pdf = m_site->program.filePath(QStringLiteral("areas.pdf"));
+    const QStringList area{"--panel", "2", "--kind", "2", "--access-code", "1234"};
+    const Site::Run run = m_site->retrieve(area + QStringList{"--pdf", pdf});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QProcess text;
+    text.start(pdftotext, {"-raw", pdf, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    QVERIFY2(page.contains("Non-Volatile Area Data") && page.contains("AREA STATUS COINC.")
+                 && page.contains("1 EN DIS 0 0 0 0 0 Research centre"),
+             qPrintable(page));
+    QProcess info;
+    info.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {pdf});
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(info.readAllStandardOutput().contains("Non-Volatile Area Data - site DEMO-SITE-01 - panel 2 - retrieved "));
+
+    const Site::Run into = m_site->retrieve(area + QStringList{"--pdf", m_site->program.path()});
+    QVERIFY(into.exitCode != 0);
+    QVERIFY2(into.err.contains("it is a directory"), into.err.constData());
 }
 
 QTEST_MAIN(TestRetrieveCommand)
