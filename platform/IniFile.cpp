@@ -7,12 +7,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-// 8-bit text, no conversion: values are kept byte for byte. The Debian
-// header keeps the template definitions behind SI_IMPLEMENTATION; this file
-// instantiates them for its own comparison class.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
+#include <algorithm>
 
 #include <limits>
 
@@ -38,101 +33,32 @@ unsigned char foldCase(unsigned char c)
     }
 }
 
-struct Cp1252NoCase
+bool sameFoldedName(const QByteArray &left, const QByteArray &right)
 {
-    bool operator()(const char *left, const char *right) const
-    {
-        for (; *left && *right; ++left, ++right) {
-            const int cmp = int(foldCase(static_cast<unsigned char>(*left)))
-                - int(foldCase(static_cast<unsigned char>(*right)));
-            if (cmp != 0)
-                return cmp < 0;
-        }
-        return *right != 0;
-    }
-};
-
-using Ini = CSimpleIniTempl<char, Cp1252NoCase, SI_ConvertA<char>>;
-
-// Collects the saved text, ending every line with CR LF.
-class CrlfWriter : public Ini::OutputWriter
-{
-public:
-    explicit CrlfWriter(QByteArray &out) : m_out(out) {}
-
-    void Write(const char *text) override
-    {
-        for (const char *p = text; *p; ++p) {
-            if (*p == '\n' && m_last != '\r')
-                m_out.append('\r');
-            m_out.append(*p);
-            m_last = *p;
-        }
-    }
-
-private:
-    QByteArray &m_out;
-    char m_last = 0;
-};
-
-// One read-modify-write of a file at a time within the process, so that two
-// threads writing keys of the same file never lose each other's key.
-QMutex &fileMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-void configure(Ini &ini)
-{
-    ini.SetUnicode(false);
-    // Duplicate keys stay as they are in the file; lookups see the first,
-    // as the profile functions do.
-    ini.SetMultiKey(true);
-    ini.SetMultiLine(false);
-    ini.SetQuotes(false);
-    ini.SetSpaces(false);
-    ini.SetAllowKeyOnly(false);
-}
-
-// Loads the file into `ini`. A missing file loads as empty. Returns false
-// when the file exists but cannot be read.
-bool load(const QString &path, Ini &ini)
-{
-    configure(ini);
-    QFile file(path);
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly))
+    if (left.size() != right.size())
         return false;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    return ini.LoadData(data.constData(), size_t(data.size())) >= 0;
+    for (qsizetype i = 0; i < left.size(); ++i) {
+        if (foldCase(static_cast<unsigned char>(left[i])) != foldCase(static_cast<unsigned char>(right[i])))
+            return false;
+    }
+    return true;
 }
 
-void loadForWrite(const QString &path, Ini &ini)
+bool isBlank(char c)
 {
-    if (!load(path, ini))
-        throw IniError(QStringLiteral("Cannot read the settings file %1").arg(path).toStdString());
+    return c == ' ' || c == '\t';
 }
 
-void save(const QString &path, const Ini &ini)
+// Blanks around a section name, a key name or a value are not part of it.
+QByteArray trimBlanks(const QByteArray &text)
 {
-    QByteArray text;
-    CrlfWriter writer(text);
-    if (ini.Save(writer, false) < 0)
-        throw IniError(QStringLiteral("Cannot write the settings file %1").arg(path).toStdString());
-    // One blank line between sections, not two.
-    while (text.contains("\r\n\r\n\r\n"))
-        text.replace("\r\n\r\n\r\n", "\r\n\r\n");
-
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        throw IniError(QStringLiteral("Cannot create the folder %1").arg(info.absolutePath()).toStdString());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw IniError(QStringLiteral("Cannot write the settings file %1: %2").arg(path, file.errorString()).toStdString());
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
 }
 
 // The profile functions take C strings: a name or value ends at its first
@@ -143,6 +69,171 @@ QByteArray cString(const QByteArray &text)
     return nul < 0 ? text : text.left(nul);
 }
 
+// A name as every operation uses it: up to its first zero byte, without
+// the blanks around it.
+QByteArray profileName(const QByteArray &name)
+{
+    return trimBlanks(cString(name));
+}
+
+// One line of the file as it was read. Lines that are neither a section
+// header nor a key (blank lines, comments, a "[" line without its "]",
+// lines without "=") are kept as they are and never read as data.
+struct Line
+{
+    enum Kind { Other, Section, Key };
+    QByteArray text; // without its line end
+    Kind kind = Other;
+    QByteArray name;  // section or key name, blanks removed
+    QByteArray value; // key value, blanks removed
+};
+
+Line classify(const QByteArray &text, bool first)
+{
+    Line line;
+    line.text = text;
+    qsizetype pos = 0;
+    if (first && text.startsWith("\xEF\xBB\xBF"))
+        pos = 3;
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    if (pos >= text.size())
+        return line;
+    const char lead = text[pos];
+    if (lead == ';' || lead == '#')
+        return line;
+    if (lead == '[') {
+        // A header ends at its "]"; what follows on the line is ignored. A
+        // header without "]" names no section: the keys after it stay in the
+        // section before it, as the profile functions read such a file.
+        const qsizetype close = text.indexOf(']', pos + 1);
+        if (close < 0)
+            return line;
+        line.kind = Line::Section;
+        line.name = profileName(text.mid(pos + 1, close - pos - 1));
+        return line;
+    }
+    const qsizetype equals = text.indexOf('=', pos);
+    if (equals < 0)
+        return line;
+    const QByteArray name = profileName(text.mid(pos, equals - pos));
+    if (name.isEmpty())
+        return line;
+    line.kind = Line::Key;
+    line.name = name;
+    line.value = cString(trimBlanks(text.mid(equals + 1)));
+    return line;
+}
+
+// The file as lines; CR LF, LF and a lone CR all end a line.
+QList<Line> parse(const QByteArray &data)
+{
+    QList<Line> lines;
+    qsizetype begin = 0;
+    const qsizetype size = data.size();
+    while (begin < size) {
+        qsizetype end = begin;
+        while (end < size && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        lines.append(classify(data.mid(begin, end - begin), lines.isEmpty()));
+        if (end < size && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
+            end += 2;
+        else if (end < size)
+            ++end;
+        begin = end;
+    }
+    return lines;
+}
+
+// The line ranges [first, last) that make up the parts of a section: from
+// its header to the next header. A section may be split in several parts;
+// they are read as one.
+QList<std::pair<qsizetype, qsizetype>> sectionParts(const QList<Line> &lines, const QByteArray &section)
+{
+    QList<std::pair<qsizetype, qsizetype>> parts;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].kind != Line::Section || !sameFoldedName(lines[i].name, section))
+            continue;
+        qsizetype end = i + 1;
+        while (end < lines.size() && lines[end].kind != Line::Section)
+            ++end;
+        parts.append({i, end});
+        i = end - 1;
+    }
+    return parts;
+}
+
+// The first line of the key in the section, or -1.
+qsizetype findKey(const QList<Line> &lines, const QByteArray &section, const QByteArray &key)
+{
+    for (const auto &[first, last] : sectionParts(lines, section)) {
+        for (qsizetype i = first + 1; i < last; ++i) {
+            if (lines[i].kind == Line::Key && sameFoldedName(lines[i].name, key))
+                return i;
+        }
+    }
+    return -1;
+}
+
+// One read-modify-write of a file at a time within the process, so that two
+// threads writing keys of the same file never lose each other's key.
+QMutex &fileMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// Reads the file into `lines`. A missing file reads as empty. Returns false
+// when the file exists but cannot be read.
+bool load(const QString &path, QList<Line> &lines)
+{
+    lines.clear();
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    lines = parse(data);
+    return true;
+}
+
+void loadForWrite(const QString &path, QList<Line> &lines)
+{
+    if (!load(path, lines))
+        throw IniError(QStringLiteral("Cannot read the settings file %1").arg(path).toStdString());
+}
+
+// Writes the lines back, each ended with CR LF. Lines that the operation did
+// not change go back byte for byte.
+void save(const QString &path, const QList<Line> &lines)
+{
+    QByteArray text;
+    for (const Line &line : lines) {
+        text += line.text;
+        text += "\r\n";
+    }
+
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        throw IniError(QStringLiteral("Cannot create the folder %1").arg(info.absolutePath()).toStdString());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        throw IniError(QStringLiteral("Cannot write the settings file %1: %2").arg(path, file.errorString()).toStdString());
+}
+
+Line keyLine(const QByteArray &key, const QByteArray &value)
+{
+    Line line;
+    line.kind = Line::Key;
+    line.name = key;
+    line.value = value;
+    line.text = key + '=' + value;
+    return line;
+}
+
 bool hasLineBreak(const QByteArray &text)
 {
     return text.contains('\r') || text.contains('\n');
@@ -151,16 +242,15 @@ bool hasLineBreak(const QByteArray &text)
 // A section name that the file can hold: not empty, no line break, no "]".
 bool validSection(const QByteArray &section)
 {
-    return !section.trimmed().isEmpty() && !hasLineBreak(section) && !section.contains(']');
+    return !section.isEmpty() && !hasLineBreak(section) && !section.contains(']');
 }
 
 // A key name that the file can hold: not empty, no line break, no "=", and
 // not starting like a section header or a comment.
 bool validKey(const QByteArray &key)
 {
-    const QByteArray k = key.trimmed();
-    return !k.isEmpty() && !hasLineBreak(key) && !key.contains('=')
-        && !k.startsWith('[') && !k.startsWith(';') && !k.startsWith('#');
+    return !key.isEmpty() && !hasLineBreak(key) && !key.contains('=') && !key.startsWith('[')
+        && !key.startsWith(';') && !key.startsWith('#');
 }
 
 void requireNames(const QString &path, const QByteArray &section, const QByteArray *key)
@@ -232,20 +322,37 @@ QString IniFile::resolve(const QString &fileName)
     return name;
 }
 
+bool IniFile::sameName(const QByteArray &left, const QByteArray &right)
+{
+    return sameFoldedName(profileName(left), profileName(right));
+}
+
+bool IniFile::nameLess(const QByteArray &left, const QByteArray &right)
+{
+    const qsizetype common = std::min(left.size(), right.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const unsigned char l = foldCase(static_cast<unsigned char>(left[i]));
+        const unsigned char r = foldCase(static_cast<unsigned char>(right[i]));
+        if (l != r)
+            return l < r;
+    }
+    if (left.size() != right.size())
+        return left.size() < right.size();
+    return left < right;
+}
+
 QByteArray IniFile::readString(const QByteArray &section, const QByteArray &key, const QByteArray &defaultValue) const
 {
-    const QByteArray s = cString(section);
-    const QByteArray k = cString(key);
+    const QByteArray s = profileName(section);
+    const QByteArray k = profileName(key);
     if (s.isEmpty() || k.isEmpty())
         return defaultValue;
     QMutexLocker lock(&fileMutex());
-    Ini ini;
-    if (!load(m_path, ini))
+    QList<Line> lines;
+    if (!load(m_path, lines))
         return defaultValue;
-    const char *value = ini.GetValue(s.constData(), k.constData(), nullptr);
-    if (!value)
-        return defaultValue;
-    return QByteArray(value);
+    const qsizetype at = findKey(lines, s, k);
+    return at < 0 ? defaultValue : lines[at].value;
 }
 
 int IniFile::readInteger(const QByteArray &section, const QByteArray &key, int defaultValue) const
@@ -263,23 +370,38 @@ bool IniFile::readBool(const QByteArray &section, const QByteArray &key, bool de
 
 void IniFile::writeString(const QByteArray &section, const QByteArray &key, const QByteArray &value)
 {
-    const QByteArray s = cString(section);
-    const QByteArray k = cString(key);
+    const QByteArray s = profileName(section);
+    const QByteArray k = profileName(key);
     requireNames(m_path, s, &k);
     const QByteArray v = storableValue(value);
     QMutexLocker lock(&fileMutex());
-    Ini ini;
-    loadForWrite(m_path, ini);
-    // An existing key keeps the case in which it was first written.
-    QByteArray storedKey = k;
-    if (const Ini::TKeyVal *keys = ini.GetSection(s.constData())) {
-        const auto it = keys->find(Ini::Entry(k.constData()));
-        if (it != keys->end())
-            storedKey = QByteArray(it->first.pItem);
+    QList<Line> lines;
+    loadForWrite(m_path, lines);
+    const qsizetype at = findKey(lines, s, k);
+    if (at >= 0) {
+        // An existing key keeps its place and the case in which it was
+        // first written.
+        lines[at] = keyLine(lines[at].name, v);
+    } else if (const auto parts = sectionParts(lines, s); !parts.isEmpty()) {
+        // A new key goes after the last key of the section.
+        qsizetype after = parts.first().first;
+        for (qsizetype i = after + 1; i < parts.first().second; ++i) {
+            if (lines[i].kind == Line::Key)
+                after = i;
+        }
+        lines.insert(after + 1, keyLine(k, v));
+    } else {
+        // A new section goes to the end, one blank line after the last.
+        if (!lines.isEmpty() && !trimBlanks(lines.last().text).isEmpty())
+            lines.append(Line());
+        Line header;
+        header.kind = Line::Section;
+        header.name = s;
+        header.text = '[' + s + ']';
+        lines.append(header);
+        lines.append(keyLine(k, v));
     }
-    if (ini.SetValue(s.constData(), storedKey.constData(), v.constData(), nullptr, true) < 0)
-        throw IniError(QStringLiteral("Cannot write the settings file %1").arg(m_path).toStdString());
-    save(m_path, ini);
+    save(m_path, lines);
 }
 
 void IniFile::writeInteger(const QByteArray &section, const QByteArray &key, int value)
@@ -295,91 +417,113 @@ void IniFile::writeBool(const QByteArray &section, const QByteArray &key, bool v
 QList<QByteArray> IniFile::readSections() const
 {
     QMutexLocker lock(&fileMutex());
-    Ini ini;
-    if (!load(m_path, ini))
+    QList<Line> lines;
+    if (!load(m_path, lines))
         throw IniError(QStringLiteral("Cannot read the settings file %1").arg(m_path).toStdString());
-    Ini::TNamesDepend names;
-    ini.GetAllSections(names);
-    names.sort(Ini::Entry::LoadOrder());
     QList<QByteArray> result;
-    for (const Ini::Entry &entry : names) {
-        // Keys above the first section header belong to no section.
-        if (*entry.pItem)
-            result.append(QByteArray(entry.pItem));
+    for (const Line &line : lines) {
+        // Keys above the first section header belong to no section; a
+        // section split in parts is listed once, by its first header.
+        if (line.kind != Line::Section || line.name.isEmpty())
+            continue;
+        if (std::none_of(result.cbegin(), result.cend(),
+                         [&line](const QByteArray &name) { return sameFoldedName(name, line.name); }))
+            result.append(line.name);
     }
     return result;
 }
 
 QList<QByteArray> IniFile::readSection(const QByteArray &section) const
 {
-    const QByteArray s = cString(section);
+    const QByteArray s = profileName(section);
     QList<QByteArray> result;
     if (s.isEmpty())
         return result;
     QMutexLocker lock(&fileMutex());
-    Ini ini;
-    if (!load(m_path, ini))
+    QList<Line> lines;
+    if (!load(m_path, lines))
         throw IniError(QStringLiteral("Cannot read the settings file %1").arg(m_path).toStdString());
-    Ini::TNamesDepend names;
-    ini.GetAllKeys(s.constData(), names);
-    names.sort(Ini::Entry::LoadOrder());
-    for (const Ini::Entry &entry : names)
-        result.append(QByteArray(entry.pItem));
+    for (const auto &[first, last] : sectionParts(lines, s)) {
+        for (qsizetype i = first + 1; i < last; ++i) {
+            if (lines[i].kind != Line::Key)
+                continue;
+            const QByteArray &name = lines[i].name;
+            if (std::none_of(result.cbegin(), result.cend(),
+                             [&name](const QByteArray &known) { return sameFoldedName(known, name); }))
+                result.append(name);
+        }
+    }
     return result;
 }
 
 bool IniFile::sectionExists(const QByteArray &section) const
 {
-    const QByteArray s = cString(section);
+    const QByteArray s = profileName(section);
     if (s.isEmpty())
         return false;
     QMutexLocker lock(&fileMutex());
-    Ini ini;
-    if (!load(m_path, ini))
+    QList<Line> lines;
+    if (!load(m_path, lines))
         return false;
-    return ini.GetSection(s.constData()) != nullptr;
+    return !sectionParts(lines, s).isEmpty();
 }
 
 bool IniFile::valueExists(const QByteArray &section, const QByteArray &key) const
 {
-    const QByteArray s = cString(section);
-    const QByteArray k = cString(key);
+    const QByteArray s = profileName(section);
+    const QByteArray k = profileName(key);
     if (s.isEmpty() || k.isEmpty())
         return false;
     QMutexLocker lock(&fileMutex());
-    Ini ini;
-    if (!load(m_path, ini))
+    QList<Line> lines;
+    if (!load(m_path, lines))
         return false;
-    return ini.GetValue(s.constData(), k.constData(), nullptr) != nullptr;
+    return findKey(lines, s, k) >= 0;
 }
 
 void IniFile::eraseSection(const QByteArray &section)
 {
-    const QByteArray s = cString(section);
+    const QByteArray s = profileName(section);
     if (s.isEmpty())
         return;
     QMutexLocker lock(&fileMutex());
     if (!QFile::exists(m_path))
         return;
-    Ini ini;
-    loadForWrite(m_path, ini);
-    if (ini.Delete(s.constData(), nullptr))
-        save(m_path, ini);
+    QList<Line> lines;
+    loadForWrite(m_path, lines);
+    const auto parts = sectionParts(lines, s);
+    if (parts.isEmpty())
+        return;
+    const bool lastInFile = parts.last().second == lines.size();
+    // From the last part back, so that the earlier ranges stay valid.
+    for (auto it = parts.crbegin(); it != parts.crend(); ++it)
+        lines.remove(it->first, it->second - it->first);
+    // No blank line is left behind at the end of the file.
+    if (lastInFile) {
+        while (!lines.isEmpty() && lines.last().kind == Line::Other && trimBlanks(lines.last().text).isEmpty())
+            lines.removeLast();
+    }
+    save(m_path, lines);
 }
 
 void IniFile::deleteKey(const QByteArray &section, const QByteArray &key)
 {
-    const QByteArray s = cString(section);
-    const QByteArray k = cString(key);
+    const QByteArray s = profileName(section);
+    const QByteArray k = profileName(key);
     if (s.isEmpty() || k.isEmpty())
         return;
     QMutexLocker lock(&fileMutex());
     if (!QFile::exists(m_path))
         return;
-    Ini ini;
-    loadForWrite(m_path, ini);
-    if (ini.Delete(s.constData(), k.constData()))
-        save(m_path, ini);
+    QList<Line> lines;
+    loadForWrite(m_path, lines);
+    bool removed = false;
+    for (qsizetype at = findKey(lines, s, k); at >= 0; at = findKey(lines, s, k)) {
+        lines.removeAt(at);
+        removed = true;
+    }
+    if (removed)
+        save(m_path, lines);
 }
 
 } // namespace platform

@@ -9,13 +9,22 @@
 // - A missing file, section or key reads as the default given by the caller.
 // - Each operation reads (and, for a write, rewrites) the file, one key at a
 //   time; the file and its directory are created on the first write.
-// - Names and values are C strings: they end at a zero byte. A line break
+// - Names and values are C strings: they end at a zero byte. Blanks around
+//   a section name, a key name or a value are not part of it, in writing as
+//   in reading ("[ S ]" and " S " both name the section "S"). A line break
 //   inside a value is written as a blank, so a value can never add keys or
 //   sections; a section or key name that the file cannot hold (empty, with a
 //   line break, "]" in a section, "=" in a key) is refused with IniError.
-// - Files are written whole and atomically (a new file replaces the old one),
-//   with CR LF line ends; both CR LF and LF files are read. Blanks around a
-//   value are not part of it; comment lines (";" or "#") are kept.
+// - A line that is neither a section header nor a key (comments starting
+//   with ";" or "#", blank lines, a "[" line without its "]", a line without
+//   "=") is never read as data. A header without "]" names no section: the
+//   keys after it stay in the section before it.
+// - A write changes only the line of its key (or adds the key after the last
+//   key of its section, or adds the section at the end); an erase removes
+//   only the lines of its section or key. Every other line is written back
+//   byte for byte. Files are written whole and atomically (a new file
+//   replaces the old one) with CR LF line ends; CR LF, LF and CR files are
+//   read.
 // - A bare file name ("KXCOM.INI") resolves to the settings directory
 //   ($VELMORA_WINDIR, else the per-user config directory ~/.config/velmora);
 //   any name with a directory part is used as given (relative to the
@@ -66,6 +75,13 @@ public:
 
     void eraseSection(const QByteArray &section);
     void deleteKey(const QByteArray &section, const QByteArray &key);
+
+    // Names as the file matches them: blanks around a name are not part of
+    // it and letter case does not count (code page 1252).
+    static bool sameName(const QByteArray &left, const QByteArray &right);
+    // The one order of names for sorted lists: without regard to letter
+    // case, names that differ only in case by their bytes.
+    static bool nameLess(const QByteArray &left, const QByteArray &right);
 
     // The directory that bare file names resolve to.
     static QString settingsDirectory();

@@ -15,7 +15,23 @@ QByteArray cut(const QByteArray &text, int capacity)
 
 bool sameName(const QByteArray &a, const QByteArray &b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return platform::IniFile::sameName(a, b);
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+QByteArray trimBlanks(const QByteArray &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
 }
 
 bool isBookkeeping(const QByteArray &section)
@@ -108,6 +124,11 @@ void ModemRecord::cutToCapacity()
     HangUp = cut(HangUp, kxmodems::HangUpCapacity);
 }
 
+QByteArray storedModemModel(const QByteArray &typed)
+{
+    return trimBlanks(cut(trimBlanks(typed), kxmodems::ModelCapacity));
+}
+
 bool isValidModemModel(const QByteArray &model)
 {
     return !model.trimmed().isEmpty() && !model.contains(']') && !model.contains('\r') && !model.contains('\n')
@@ -143,6 +164,7 @@ void ModemStore::add(const ModemRecord &record)
 {
     ModemRecord r = record;
     r.cutToCapacity();
+    r.MODEL = storedModemModel(record.MODEL);
     if (!isValidModemModel(r.MODEL))
         throw ModemStoreError("Invalid model name");
     if (contains(r.MODEL))
@@ -154,6 +176,7 @@ void ModemStore::update(const QByteArray &model, const ModemRecord &record)
 {
     ModemRecord r = record;
     r.cutToCapacity();
+    r.MODEL = storedModemModel(record.MODEL);
     if (!contains(model))
         throw ModemStoreError("Record not found");
     if (!isValidModemModel(r.MODEL))

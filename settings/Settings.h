@@ -179,6 +179,11 @@ private:
     QString m_fileName;
 };
 
+// The model under which a typed model is stored and listed: without the
+// blanks around it (the file does not keep them around a section name), cut
+// to 21 characters.
+QByteArray storedModemModel(const QByteArray &typed);
+
 // A model can name a section: not blank, no "]" and no line break, and not
 // one of the bookkeeping sections.
 bool isValidModemModel(const QByteArray &model);

@@ -15,11 +15,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSerialPortInfo>
 #include <QSpinBox>
 #include <QStyle>
@@ -28,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 using platform::MessageType;
 
@@ -56,6 +59,54 @@ QByteArray cut(const QByteArray &text, int capacity)
 {
     return text.size() > capacity ? text.left(capacity) : text;
 }
+
+// The modem list: moving its selection with the keyboard chooses a modem as
+// a click does; selections made by the program choose nothing.
+class ModemListBox : public QListWidget
+{
+public:
+    std::function<void()> chosen;
+
+    ModemListBox()
+    {
+        connect(this, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *current) {
+            if (m_byOperator)
+                m_chosen = current && current->isSelected();
+        });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        operatorMove([&] { QListWidget::keyPressEvent(event); });
+    }
+
+    // Dragging over the list moves the selection without a click.
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        operatorMove([&] { QListWidget::mouseMoveEvent(event); });
+    }
+
+private:
+    // The choice is reported once the list has finished the move, so that
+    // what the choice does (or a refusal that selects the former item
+    // again) is not taken for the operator's move.
+    void operatorMove(const std::function<void()> &move)
+    {
+        m_chosen = false;
+        {
+            const QScopedValueRollback guard(m_byOperator, true);
+            move();
+        }
+        if (m_chosen && chosen) {
+            m_chosen = false;
+            chosen();
+        }
+    }
+
+    bool m_byOperator = false;
+    bool m_chosen = false;
+};
 
 // The port list shows each number with the device the port map names for
 // it; the text of the item (what the link reads) stays the bare number.
@@ -185,7 +236,9 @@ QGroupBox *SettingsPage::buildModemGroup()
     auto *layout = new QVBoxLayout(GroupBoxModemSettings);
 
     auto *top = new QHBoxLayout;
-    ModemsListBox = named<QListWidget>("ModemsListBox");
+    auto *modemList = named<ModemListBox>("ModemsListBox");
+    modemList->chosen = [this] { ShowSelectedModem(); };
+    ModemsListBox = modemList;
     ModemsListBox->setMinimumWidth(180);
     ModemsListBox->setMaximumWidth(240);
     top->addWidget(ModemsListBox);
@@ -429,11 +482,10 @@ void SettingsPage::loadModemList()
     } catch (const std::exception &e) {
         errorBox(QString::fromLocal8Bit(e.what()));
     }
-    QStringList names;
+    // The one order of the program's lists: letter case does not count.
+    std::stable_sort(models.begin(), models.end(), &platform::IniFile::nameLess);
     for (const QByteArray &model : std::as_const(models))
-        names.append(platform::fromCp1252(model));
-    std::sort(names.begin(), names.end());
-    ModemsListBox->addItems(names);
+        ModemsListBox->addItem(platform::fromCp1252(model));
     if (ModemsListBox->count() > 0) {
         selectModemRow(0);
         ShowSelectedModem();
@@ -494,7 +546,9 @@ void SettingsPage::selectModemRow(int row)
 int SettingsPage::sortedPosition(const QString &model) const
 {
     int row = 0;
-    while (row < ModemsListBox->count() && !(model < ModemsListBox->item(row)->text()))
+    const QByteArray name = platform::toCp1252(model);
+    while (row < ModemsListBox->count()
+           && !platform::IniFile::nameLess(name, platform::toCp1252(ModemsListBox->item(row)->text())))
         ++row;
     return row;
 }
@@ -552,7 +606,9 @@ bool SettingsPage::recordFromEdits(ModemRecord &record)
             return false;
         }
     }
-    record.MODEL = platform::toCp1252(ModTypEdit->text());
+    // The model is stored and listed without the blanks around it.
+    record.MODEL = storedModemModel(platform::toCp1252(ModTypEdit->text()));
+    ModTypEdit->setText(platform::fromCp1252(record.MODEL));
     record.InitStr = platform::toCp1252(ModStrEdit->text());
     record.EcsChars = platform::toCp1252(EscSeqEdit->text());
     record.HangUp = platform::toCp1252(HangupCmdEdit->text());

@@ -199,6 +199,10 @@ bool isPlainFolderName(const QString &name)
         return false;
     if (name.trimmed().isEmpty())
         return false;
+    // The book keeps no blanks around a value: such a folder could not be
+    // found again from the site's record.
+    if (name.front() == QLatin1Char(' ') || name.back() == QLatin1Char(' '))
+        return false;
     for (const QChar c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             return false;

@@ -167,7 +167,8 @@ QString logFileName(const QDateTime &when);
 // A site directory name must be one plain folder name inside the program
 // directory: not empty, not "." or "..", without path separators, control
 // characters or characters that folder names cannot hold on the systems the
-// address book is shared with (< > : " | ? *).
+// address book is shared with (< > : " | ? *), and without blanks at either
+// end (the book does not keep them around "SiteName").
 bool isPlainFolderName(const QString &name);
 
 // A modem ID can name a section of the book: no "]" and no line break.

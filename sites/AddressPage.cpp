@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,13 +52,86 @@ W *named(const char *objectName, Args &&...args)
     return w;
 }
 
-QByteArray trimLeft(const QByteArray &text)
+// Blanks around a modem ID or a directory name are not part of it: the
+// address book does not keep them around a section name, nor "SiteName"
+// around its value.
+QByteArray trimBlanks(const QByteArray &text)
 {
-    int i = 0;
-    while (i < text.size() && text.at(i) == ' ')
-        ++i;
-    return text.mid(i);
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && (text.at(begin) == ' ' || text.at(begin) == '\t'))
+        ++begin;
+    while (end > begin && (text.at(end - 1) == ' ' || text.at(end - 1) == '\t'))
+        --end;
+    return text.mid(begin, end - begin);
 }
+
+// What the operator may type into the address and telephone fields. A
+// stored value keeps its file capacity (50 and 40 characters): the field
+// takes it whole and lets it be edited, never longer than that.
+constexpr int SiteAddressTypingLimit = 49;
+constexpr int SiteTelephoneTypingLimit = 25;
+
+void showStoredText(QLineEdit *edit, const QByteArray &value, int typingLimit)
+{
+    const QString text = platform::fromCp1252(value);
+    edit->setMaxLength(std::max<int>(typingLimit, text.size()));
+    edit->setText(text);
+}
+
+void clearTyped(QLineEdit *edit, int typingLimit)
+{
+    edit->clear();
+    edit->setMaxLength(typingLimit);
+}
+
+// The site list: moving its selection with the keyboard chooses a site as a
+// click does; selections made by the program choose nothing.
+class SiteListBox : public QListWidget
+{
+public:
+    std::function<void()> chosen;
+
+    SiteListBox()
+    {
+        connect(this, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *current) {
+            if (m_byOperator)
+                m_chosen = current && current->isSelected();
+        });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        operatorMove([&] { QListWidget::keyPressEvent(event); });
+    }
+
+    // Dragging over the list moves the selection without a click.
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        operatorMove([&] { QListWidget::mouseMoveEvent(event); });
+    }
+
+private:
+    // The choice is reported once the list has finished the move, so that
+    // what the choice does (or a refusal that selects the former item
+    // again) is not taken for the operator's move.
+    void operatorMove(const std::function<void()> &move)
+    {
+        m_chosen = false;
+        {
+            const QScopedValueRollback guard(m_byOperator, true);
+            move();
+        }
+        if (m_chosen && chosen) {
+            m_chosen = false;
+            chosen();
+        }
+    }
+
+    bool m_byOperator = false;
+    bool m_chosen = false;
+};
 
 } // namespace
 
@@ -106,8 +180,11 @@ void AddressPage::build()
     layout->setSpacing(12);
 
     auto *left = new QVBoxLayout;
-    ListBoxAddresses = named<QListWidget>("ListBoxAddresses");
-    ListBoxAddresses->setSortingEnabled(true);
+    auto *siteList = named<SiteListBox>("ListBoxAddresses");
+    siteList->chosen = [this] { ListBoxAddressesClick(); };
+    ListBoxAddresses = siteList;
+    // Sorted by refillSiteList, in the one order of the program's lists.
+    ListBoxAddresses->setSortingEnabled(false);
     ListBoxAddresses->setMinimumWidth(200);
     ListBoxAddresses->setMaximumWidth(280);
     left->addWidget(ListBoxAddresses, 1);
@@ -127,9 +204,9 @@ void AddressPage::build()
     EditSiteName = named<QLineEdit>("EditSiteName");
     EditSiteName->setMaxLength(address::SiteNameCapacity);
     EditSiteAddress = named<QLineEdit>("EditSiteAddress");
-    EditSiteAddress->setMaxLength(49);
+    EditSiteAddress->setMaxLength(SiteAddressTypingLimit);
     EditSiteTelephoneNumber = named<QLineEdit>("EditSiteTelephoneNumber");
-    EditSiteTelephoneNumber->setMaxLength(25);
+    EditSiteTelephoneNumber->setMaxLength(SiteTelephoneTypingLimit);
     ComboBoxMode = named<QComboBox>("ComboBoxMode");
     for (int i = 0; i < address::ModeListItems; ++i)
         ComboBoxMode->addItem(QString::fromLatin1(address::modeTexts().at(i)));
@@ -260,6 +337,9 @@ void AddressPage::setSitePanelGrids(const QList<QTableView *> &grids)
         if (!grid)
             continue;
         grid->setModel(Table1.model());
+        // One current record for every grid of the panel table: a panel
+        // chosen on one page is the panel of the others.
+        grid->setSelectionModel(DBGrid1->selectionModel());
         m_otherGrids.append(grid);
     }
 }
@@ -283,6 +363,7 @@ void AddressPage::refillSiteList(bool leaveOutIndexAndDefaults)
     } catch (const std::exception &) {
         // An unreadable book shows an empty list.
     }
+    std::stable_sort(sections.begin(), sections.end(), &platform::IniFile::nameLess);
     for (const QByteArray &section : std::as_const(sections)) {
         if (leaveOutIndexAndDefaults && (section == address::IndexSection || section == address::DefaultsSection))
             continue;
@@ -293,7 +374,31 @@ void AddressPage::refillSiteList(bool leaveOutIndexAndDefaults)
 void AddressPage::returnToBrowsing()
 {
     GroupBoxSiteInfo->hide();
+    m_openedSection.clear();
     refillSiteList(false);
+}
+
+bool AddressPage::selectionIsShownSite() const
+{
+    const QListWidgetItem *selected = ListBoxAddresses->currentItem();
+    if (!selected || !selected->isSelected())
+        return false;
+    return platform::IniFile::sameName(platform::toCp1252(selected->text()), platform::toCp1252(EditAddInfo->text()));
+}
+
+void AddressPage::reselectShownSite()
+{
+    if (!m_openedSection.isEmpty()) {
+        for (int row = 0; row < ListBoxAddresses->count(); ++row) {
+            QListWidgetItem *item = ListBoxAddresses->item(row);
+            if (platform::IniFile::sameName(platform::toCp1252(item->text()), m_openedSection)) {
+                ListBoxAddresses->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+                return;
+            }
+        }
+    }
+    ListBoxAddresses->setCurrentRow(-1);
+    ListBoxAddresses->clearSelection();
 }
 
 void AddressPage::setOtherGridsEnabled(bool enabled)
@@ -389,10 +494,11 @@ void AddressPage::ButtonAddressAddClick()
     EditSiteName->setEnabled(true);
 
     refillSiteList(false);
+    m_openedSection.clear();
     EditAddInfo->clear();
     EditSiteName->clear();
-    EditSiteAddress->clear();
-    EditSiteTelephoneNumber->clear();
+    clearTyped(EditSiteAddress, SiteAddressTypingLimit);
+    clearTyped(EditSiteTelephoneNumber, SiteTelephoneTypingLimit);
     for (YesNoButton *b : {BitBtnLTFAction, BitBtnLTFFire, BitBtnLTFFault, BitBtnLTFCond})
         b->setYes(true);
     GroupBoxSiteInfo->show();
@@ -410,7 +516,7 @@ void AddressPage::ButtonSiteInfoOKClick()
 {
     // Everything the operator typed is checked before anything is made, so
     // that a refused entry leaves no folder and no file behind.
-    const QByteArray modemId = trimLeft(platform::toCp1252(EditAddInfo->text()));
+    const QByteArray modemId = trimBlanks(platform::toCp1252(EditAddInfo->text()));
     EditAddInfo->setText(platform::fromCp1252(modemId));
     if (modemId.isEmpty()) {
         platform::showMessage(this, MessageType::Warning, tr1(QT_TRANSLATE_NOOP("TForm1", "You must enter a modem ID")),
@@ -436,7 +542,9 @@ void AddressPage::ButtonSiteInfoOKClick()
     if (!readOwnId(ownId))
         return;
 
-    const QString siteName = EditSiteName->text();
+    // The folder is made under the name that the book gives back.
+    const QString siteName = platform::fromCp1252(trimBlanks(platform::toCp1252(EditSiteName->text())));
+    EditSiteName->setText(siteName);
     const QString folder = QDir(m_programDirectory).filePath(siteName);
     if (!isPlainFolderName(siteName) || !QDir(m_programDirectory).mkdir(siteName)) {
         platform::showMessage(this, MessageType::Warning,
@@ -479,6 +587,7 @@ void AddressPage::ButtonSiteInfoOKClick()
         errorBox(e);
         return;
     }
+    m_openedSection = modemId;
 
     refillSiteList(false);
     setOtherGridsEnabled(false);
@@ -493,6 +602,8 @@ void AddressPage::ListBoxAddressesClick()
 {
     if (m_session.OnLine) {
         platform::showMessage(this, MessageType::Information, tr1(QT_TRANSLATE_NOOP("TForm1", "Cannot edit address book while online")));
+        // The selection stays with the site shown.
+        reselectShownSite();
         return;
     }
     QListWidgetItem *item = ListBoxAddresses->currentItem();
@@ -515,9 +626,10 @@ void AddressPage::ListBoxAddressesClick()
         errorBox(e);
         return;
     }
+    m_openedSection = section;
     EditSiteName->setText(platform::fromCp1252(site.SiteName));
-    EditSiteAddress->setText(platform::fromCp1252(site.SiteAddress));
-    EditSiteTelephoneNumber->setText(platform::fromCp1252(site.SiteTelephone));
+    showStoredText(EditSiteAddress, site.SiteAddress, SiteAddressTypingLimit);
+    showStoredText(EditSiteTelephoneNumber, site.SiteTelephone, SiteTelephoneTypingLimit);
     EditAddInfo->setText(platform::fromCp1252(site.ModemId));
     const int position = address::modePosition(site.Mode);
     // A configuration the list does not hold leaves the list without a
@@ -588,8 +700,21 @@ void AddressPage::ButtonAddressDeleteClick()
         platform::showMessage(this, MessageType::Information, tr1(QT_TRANSLATE_NOOP("TForm1", "Please select a Site first")));
         return;
     }
+    // A deletion removes the folder of the selected site and the section of
+    // the site shown: both must be the one site.
+    if (!selectionIsShownSite()) {
+        platform::showMessage(this, MessageType::Information, deleteRefusedText());
+        return;
+    }
     if (m_hooks.execDeleteDialog)
         m_hooks.execDeleteDialog();
+}
+
+QString AddressPage::deleteRefusedText()
+{
+    return tr1(QT_TRANSLATE_NOOP("TForm1",
+                                 "The site selected in the list is not the site shown. Open the site to delete it, "
+                                 "then press Delete Site again."));
 }
 
 void AddressPage::ComboBoxModeChange()

@@ -57,6 +57,7 @@ public:
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
     // The grids of other pages that show the site panel table too
     // (EmulationDBGrid, DataRetreiveDBGrid): opening the table enables them.
+    // All grids of the table share one current record.
     void setSitePanelGrids(const QList<QTableView *> &grids);
 
     State state() const;
@@ -117,6 +118,11 @@ public:
     void refillSiteList(bool leaveOutIndexAndDefaults);
     // Back to browsing: site information hidden, the whole list refilled.
     void returnToBrowsing();
+    // Whether the site selected in the list is the site whose fields are
+    // shown (EditAddInfo): a deletion acts only then.
+    bool selectionIsShownSite() const;
+    // The message of a deletion refused because the two differ.
+    static QString deleteRefusedText();
 
     // Stores a pending edit of the panel grid (an inserted row left blank is
     // dropped). False when the store failed: "Duplicate Node ID" was shown
@@ -154,6 +160,8 @@ private:
     void panelRowChanged(int current, int previous);
     bool readOwnId(qint32 &ownId);
     void errorBox(const std::exception &e);
+    // Selects the site shown again (nothing when none is shown).
+    void reselectShownSite();
 
     QString m_programDirectory;
     const LinkSession &m_session;
@@ -161,5 +169,6 @@ private:
     QList<QPointer<QTableView>> m_otherGrids;
     platform::FormTexts m_texts{"TForm1"};
     int m_insertedRow = -1;
+    QByteArray m_openedSection; // the section of the site shown, if any
     bool m_restoringRow = false;
 };

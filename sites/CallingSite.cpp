@@ -17,10 +17,20 @@ class CallingSite
     Q_DECLARE_TR_FUNCTIONS(IdentifyCallingSite)
 };
 
+// The name under which the book is searched for a received ID: the ini
+// lookup takes a name up to its first zero byte, so a panel's ID padded
+// with zero bytes names the site it is padded from.
+QByteArray lookupName(const QByteArray &id)
+{
+    const qsizetype nul = id.indexOf('\0');
+    return nul < 0 ? id : id.left(nul);
+}
+
 // A key of the site's section, or the default when the name cannot name a
 // section of the book.
-QByteArray siteKey(LinkView &view, const QByteArray &section, const QByteArray &key, const QByteArray &def)
+QByteArray siteKey(LinkView &view, const QByteArray &id, const QByteArray &key, const QByteArray &def)
 {
+    const QByteArray section = lookupName(id);
     if (section.isEmpty() || !isValidModemId(section))
         return def;
     return view.readAddressString(section, key, def);
@@ -37,7 +47,8 @@ void IdentifyCallingSite(LinkSession &session, LinkView &view)
     QByteArray key = received;
     if (!view.addressSectionNames().isEmpty()) {
         const QByteArray siteName = siteKey(view, received, address::KeySiteName, callingsite::UnknownKey);
-        key = siteName == callingsite::UnknownKey ? callingsite::UnknownKey : received;
+        // The key is the ID as the book knows it (without zero padding).
+        key = siteName == callingsite::UnknownKey ? callingsite::UnknownKey : lookupName(received);
     }
 
     session.LinkSiteKey = key;

@@ -3,6 +3,7 @@
 #include "CodePage1252.h"
 #include "DialogButtons.h"
 #include "DialogSeam.h"
+#include "IniFile.h"
 #include "LinkSession.h"
 #include "LinkView.h"
 #include "Pdlldef.h"
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -153,10 +155,11 @@ void TDlgConnect::FormActivate()
     } catch (const std::exception &) {
         // An unreadable book offers no sites; a typed text still connects.
     }
+    // The one order of the program's lists: letter case does not count.
+    std::stable_sort(sections.begin(), sections.end(), &platform::IniFile::nameLess);
     QStringList names;
     for (const QByteArray &s : sections)
         names << platform::fromCp1252(s);
-    names.sort(Qt::CaseInsensitive);
     ComboBoxAddress->clear();
     ComboBoxAddress->addItems(names);
     if (m_firstActivation)

@@ -118,6 +118,12 @@ void TdlgDelete::deleteSelectedSite()
     QListWidgetItem *selected = m_page->ListBoxAddresses->currentItem();
     if (!selected || !selected->isSelected())
         return;
+    // The folder is the selected site's, the section the shown site's: a
+    // deletion acts on one site only.
+    if (!m_page->selectionIsShownSite()) {
+        showMessage(parent, platform::MessageType::Information, AddressPage::deleteRefusedText());
+        return;
+    }
 
     const QString programDirectory = m_page->programDirectory();
     const SiteRecord site = ReadSiteRecord(programDirectory, platform::toCp1252(selected->text()));

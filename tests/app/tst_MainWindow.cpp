@@ -165,8 +165,8 @@ private slots:
             << QStringList{QStringLiteral("12345")};
         QTest::newRow("only the exact names are left out")
             << QByteArray("[index]\r\n[DEFAULTS]\r\n[Index2]\r\n[777]\r\n")
-            << QStringList{QStringLiteral("777"), QStringLiteral("DEFAULTS"), QStringLiteral("Index2"),
-                           QStringLiteral("index")};
+            << QStringList{QStringLiteral("777"), QStringLiteral("DEFAULTS"), QStringLiteral("index"),
+                           QStringLiteral("Index2")};
         QTest::newRow("sorted")
             << QByteArray("[555]\r\n[1000]\r\n[222]\r\n")
             << QStringList{QStringLiteral("1000"), QStringLiteral("222"), QStringLiteral("555")};

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using platform::IniError;
 using platform::IniFile;
 
@@ -240,6 +242,145 @@ private slots:
         IniFile ini(p);
         ini.writeString(section, key, value);
         QCOMPARE(contents(p), after);
+    }
+
+    // A line that opens a section header but lacks its "]" names no
+    // section: keys after it stay in the section before it, and writes of
+    // other keys leave it and every other line as they were.
+    void unclosedSectionHeader_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QList<QByteArray>>("sections");
+        QTest::addColumn<QByteArray>("after"); // after writing Other/B=3 and Options/Lang=EN
+
+        QTest::newRow("broken header first")
+            << QByteArray("[Options\r\nLang=DE\r\n[Other]\r\nB=2\r\n") << QList<QByteArray>{"Other"}
+            << QByteArray("[Options\r\nLang=DE\r\n[Other]\r\nB=3\r\n\r\n[Options]\r\nLang=EN\r\n");
+        QTest::newRow("broken header inside a section")
+            << QByteArray("[Other]\r\nA=1\r\n[Options\r\nLang=DE\r\n") << QList<QByteArray>{"Other"}
+            << QByteArray("[Other]\r\nA=1\r\n[Options\r\nLang=DE\r\nB=3\r\n\r\n[Options]\r\nLang=EN\r\n");
+        QTest::newRow("header cut at the end of the file")
+            << QByteArray("[Other]\r\nB=1\r\n[Opt") << QList<QByteArray>{"Other"}
+            << QByteArray("[Other]\r\nB=3\r\n[Opt\r\n\r\n[Options]\r\nLang=EN\r\n");
+        QTest::newRow("CR line ends, empty key, section after")
+            << QByteArray("[S]\r[=\rB=") << QList<QByteArray>{"S"}
+            << QByteArray("[S]\r\n[=\r\nB=\r\n\r\n[Other]\r\nB=3\r\n\r\n[Options]\r\nLang=EN\r\n");
+    }
+
+    void unclosedSectionHeader()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QList<QByteArray>, sections);
+        QFETCH(QByteArray, after);
+
+        const QString p = writeFixture("broken.ini", before);
+        IniFile ini(p);
+        QCOMPARE(ini.readSections(), sections);
+        QCOMPARE(ini.readString("Options", "Lang", "<default>"), QByteArray("<default>"));
+        ini.writeString("Other", "B", "3");
+        ini.writeString("Options", "Lang", "EN");
+        QCOMPARE(contents(p), after);
+        QCOMPARE(ini.readString("Options", "Lang", "<default>"), QByteArray("EN"));
+        QCOMPARE(ini.readString("Other", "B", "<default>"), QByteArray("3"));
+        // Another pair of writes changes nothing more.
+        ini.writeString("Other", "B", "3");
+        ini.writeString("Options", "Lang", "EN");
+        QCOMPARE(contents(p), after);
+        for (const QByteArray &name : ini.readSections())
+            QVERIFY2(!name.contains('\r') && !name.contains('\n'), name.constData());
+    }
+
+    // The campaign's reproducers, as found: two writes leave every line that
+    // was not written byte for byte.
+    void unclosedSectionReproducers_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after"); // after writing Options/B=2 twice
+        QTest::newRow("header") << QByteArray::fromHex("5b4f7074696f6e730d0a4c616e673d44450d0a5b4f746865725d0d0a423d320d0a")
+                                << QByteArray("[Options\r\nLang=DE\r\n[Other]\r\nB=2\r\n\r\n[Options]\r\nB=2\r\n");
+        QTest::newRow("min") << QByteArray::fromHex("5b535d0d5b3d0d423d")
+                             << QByteArray("[S]\r\n[=\r\nB=\r\n\r\n[Options]\r\nB=2\r\n");
+    }
+
+    void unclosedSectionReproducers()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        const QString p = writeFixture("repro.ini", before);
+        IniFile ini(p);
+        ini.writeString("Options", "B", "2");
+        ini.writeString("Options", "B", "2");
+        QCOMPARE(contents(p), after);
+    }
+
+    // Blanks around a section or key name are not part of it, in writing as
+    // in reading: a name written with blanks is found again without them.
+    void blanksAroundNames_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("after");
+
+        QTest::newRow("new section with a trailing blank")
+            << QByteArray("<none>") << QByteArray("SITE9 ") << QByteArray("SiteName")
+            << QByteArray("[SITE9]\r\nSiteName=v\r\n");
+        QTest::newRow("existing section written with blanks")
+            << QByteArray("[SITE9]\r\nSiteName=old\r\n") << QByteArray(" SITE9 ") << QByteArray("SiteName")
+            << QByteArray("[SITE9]\r\nSiteName=v\r\n");
+        QTest::newRow("key with blanks")
+            << QByteArray("[S]\r\nK=old\r\n") << QByteArray("S") << QByteArray(" K\t")
+            << QByteArray("[S]\r\nK=v\r\n");
+        QTest::newRow("section stored with blanks")
+            << QByteArray("[ USR ]\r\nInitStr=old\r\n") << QByteArray("USR") << QByteArray("InitStr")
+            << QByteArray("[ USR ]\r\nInitStr=v\r\n");
+    }
+
+    void blanksAroundNames()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, section);
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, after);
+
+        const QString p = before == "<none>" ? path("names.ini") : writeFixture("names.ini", before);
+        IniFile ini(p);
+        ini.writeString(section, key, "v");
+        QCOMPARE(contents(p), after);
+        const QByteArray bare = section.trimmed();
+        QCOMPARE(ini.readSections(), QList<QByteArray>{bare});
+        for (const QByteArray &name : {bare, section, " " + bare + " "}) {
+            QCOMPARE(ini.readString(name, key, "<default>"), QByteArray("v"));
+            QCOMPARE(ini.readString(name, key.trimmed(), "<default>"), QByteArray("v"));
+            QVERIFY(ini.sectionExists(name));
+        }
+        ini.eraseSection(section + " ");
+        QVERIFY(ini.readSections().isEmpty());
+    }
+
+    // One write changes one line: comments, blank lines, lines without "="
+    // and the spelling of other keys stay as they were.
+    void writeTouchesOneLine()
+    {
+        const QByteArray before = "; comment\r\n[A]\r\n  x = 1 \r\ngarbage\r\n\r\n\r\n[B]\r\ny=2\r\n";
+        const QString p = writeFixture("lines.ini", before);
+        IniFile ini(p);
+        ini.writeString("A", "x", "5");
+        QCOMPARE(contents(p), QByteArray("; comment\r\n[A]\r\nx=5\r\ngarbage\r\n\r\n\r\n[B]\r\ny=2\r\n"));
+        ini.writeString("b", "z", "3");
+        QCOMPARE(contents(p), QByteArray("; comment\r\n[A]\r\nx=5\r\ngarbage\r\n\r\n\r\n[B]\r\ny=2\r\nz=3\r\n"));
+        ini.deleteKey("A", "X");
+        QCOMPARE(contents(p), QByteArray("; comment\r\n[A]\r\ngarbage\r\n\r\n\r\n[B]\r\ny=2\r\nz=3\r\n"));
+    }
+
+    void nameOrder()
+    {
+        QList<QByteArray> names{"b", "A", "c", "B1", "a", "\xc4rger", "\xe4rger2", "Z"};
+        std::stable_sort(names.begin(), names.end(), &IniFile::nameLess);
+        QCOMPARE(names, (QList<QByteArray>{"A", "a", "b", "B1", "c", "Z", "\xc4rger", "\xe4rger2"}));
+        QVERIFY(IniFile::sameName("SITE1 ", "site1"));
+        QVERIFY(IniFile::sameName("\xc4", "\xe4"));
+        QVERIFY(!IniFile::sameName("SITE1", "SITE10"));
     }
 
     void writeThenRead_data()

@@ -216,10 +216,11 @@ private slots:
         const QMap<int, QString> map = readPortMap();
         QCOMPARE(map, (QMap<int, QString>{{1, "/dev/ttyS0"}, {3, "/dev/ttyUSB0"}, {7, "tcp://127.0.0.1:4001"}}));
 
+        // Each write changes its own line only.
         writePortMapEntry(1, QString());
         writePortMapEntry(12, QStringLiteral("tcp://panel.local:10001"));
         QCOMPARE(readBytes(file("KXPORTS.INI")),
-                 QByteArray("[Ports]\r\n3=/dev/ttyUSB0\r\n100=/dev/x\r\nx=/dev/y\r\n7=tcp://127.0.0.1:4001\r\n8=\r\n"
+                 QByteArray("[Ports]\r\n3= /dev/ttyUSB0 \r\n100=/dev/x\r\nx=/dev/y\r\n7=tcp://127.0.0.1:4001\r\n8=\r\n"
                             "12=tcp://panel.local:10001\r\n"));
     }
 

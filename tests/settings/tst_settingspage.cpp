@@ -311,6 +311,68 @@ private slots:
         QCOMPARE(items(m_page->ModemsListBox), (QStringList{"Nokia", "Xircom", "Zoom"}));
     }
 
+    // Moving through the list with the keyboard selects a modem as a click
+    // does: its strings are shown and become the working ones.
+    void keyboardSelectsAModem()
+    {
+        QVERIFY(writeBytes(file("KXMODEMS.INI"), kModems));
+        load();
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        m_page->ModemsListBox->setFocus();
+        QTest::keyClick(m_page->ModemsListBox, Qt::Key_Down);
+        QCOMPARE(m_page->selectedModem(), 1);
+        QCOMPARE(m_page->ModTypEdit->text(), QStringLiteral("Nokia"));
+        QCOMPARE(m_page->workingStrings().InitString, QByteArray("none"));
+        QTest::keyClick(m_page->ModemsListBox, Qt::Key_End);
+        QCOMPARE(m_page->selectedModem(), 2);
+        QCOMPARE(m_page->ModTypEdit->text(), QStringLiteral("Zoom"));
+        QCOMPARE(m_page->ModStrEdit->text(), QStringLiteral("ATZ&F"));
+        QCOMPARE(m_page->workingStrings().InitString, QByteArray("ATZ&F"));
+        QCOMPARE(m_page->workingStrings().EscSeq, QByteArray("+++"));
+        save();
+        QVERIFY(readBytes(file("KXMOD.INI")).contains("InitString=ATZ&F\r\n"));
+        QVERIFY(readBytes(file("KXMOD.INI")).contains("Previous=2\r\n"));
+    }
+
+    // One order, without regard to letter case: the first modem of the
+    // list is the same whatever case its model was typed in.
+    void listOrderIgnoresCase()
+    {
+        QVERIFY(writeBytes(file("KXMODEMS.INI"), "[usr]\r\nInitStr=ATU\r\n[Hayes]\r\nInitStr=ATH\r\n"
+                                                 "[acme]\r\nInitStr=ATA\r\n[Zoom]\r\nInitStr=ATZ\r\n"));
+        load();
+        QCOMPARE(items(m_page->ModemsListBox), (QStringList{"acme", "Hayes", "usr", "Zoom"}));
+        QCOMPARE(m_page->workingStrings().InitString, QByteArray("ATA"));
+        setEdits(QStringLiteral("Bell"), QStringLiteral("ATB"), QStringLiteral("+++"), QStringLiteral("ATH"));
+        m_page->InsertBitBtn->click();
+        QVERIFY(m_answers->messages().isEmpty());
+        QCOMPARE(items(m_page->ModemsListBox), (QStringList{"acme", "Bell", "Hayes", "usr", "Zoom"}));
+        QCOMPARE(m_page->selectedModem(), 1);
+    }
+
+    // A model typed with blanks around it is stored, listed and found
+    // again without them.
+    void modelWithBlanks()
+    {
+        QVERIFY(writeBytes(file("KXMODEMS.INI"), kModems));
+        load();
+        setEdits(QStringLiteral("USR "), QStringLiteral("ATU"), QStringLiteral("+++"), QStringLiteral("ATH"));
+        m_page->InsertBitBtn->click();
+        QVERIFY2(m_answers->messages().isEmpty(), qPrintable(messageTexts().join(QLatin1Char('|'))));
+        QCOMPARE(items(m_page->ModemsListBox), (QStringList{"Hayes", "Nokia", "USR", "Zoom"}));
+        QCOMPARE(m_page->ModTypEdit->text(), QStringLiteral("USR"));
+        QCOMPARE(readBytes(file("KXMODEMS.INI")),
+                 kModems + "\r\n[USR]\r\nMODEL=USR\r\nInitStr=ATU\r\nEcsChars=+++\r\nHangUp=ATH\r\n");
+
+        setEdits(QStringLiteral(" USR "), QStringLiteral("ATU2"), QStringLiteral("+++"), QStringLiteral("ATH"));
+        m_page->ModifyBitBtn->click();
+        QVERIFY2(m_answers->messages().isEmpty(), qPrintable(messageTexts().join(QLatin1Char('|'))));
+        QCOMPARE(readBytes(file("KXMODEMS.INI")),
+                 kModems + "\r\n[USR]\r\nMODEL=USR\r\nInitStr=ATU2\r\nEcsChars=+++\r\nHangUp=ATH\r\n");
+        QCOMPARE(items(m_page->ModemsListBox), (QStringList{"Hayes", "Nokia", "USR", "Zoom"}));
+    }
+
     void remove_data()
     {
         QTest::addColumn<QByteArray>("modems");

@@ -258,6 +258,9 @@ private slots:
         QTest::newRow("question mark") << "a?b" << false;
         QTest::newRow("NUL") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << false;
         QTest::newRow("line break") << "a\nb" << false;
+        // The book gives "SiteName" back without the blanks around it.
+        QTest::newRow("leading blank") << " Depot" << false;
+        QTest::newRow("trailing blank") << "Depot " << false;
     }
 
     void folderNames()

@@ -3,7 +3,9 @@
 // site's panel table.
 
 #include "AddressPage.h"
+#include "Delsite.h"
 #include "DialogSeam.h"
+#include "IniFile.h"
 #include "LinkSession.h"
 #include "Table.h"
 #include "YesNoButton.h"
@@ -11,6 +13,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QDialog>
+#include <QMap>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -53,6 +57,20 @@ QStringList tree(const QString &dir)
                 + QString::number(it.fileInfo().isDir() ? -1 : it.fileInfo().size());
     }
     entries.sort();
+    return entries;
+}
+
+// Every file under a directory with its bytes, and every folder.
+QMap<QString, QByteArray> snapshot(const QString &dir)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = QDir(dir).relativeFilePath(it.filePath());
+        entries.insert(name, it.fileInfo().isDir() ? QByteArray("<dir>") : readBytes(it.filePath()));
+    }
     return entries;
 }
 
@@ -134,6 +152,23 @@ private:
         QVERIFY(!found.isEmpty());
         m_page->ListBoxAddresses->setCurrentItem(found.first());
         m_page->ListBoxAddressesClick();
+    }
+
+    // A mouse click on a site of the list, where the operator would click.
+    void clickSite(const QString &name)
+    {
+        QListWidget *list = m_page->ListBoxAddresses;
+        const auto found = list->findItems(name, Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        list->scrollToItem(found.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    }
+
+    void showPage()
+    {
+        m_page->resize(900, 600);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
     }
 
     QStringList messageTexts() const
@@ -461,10 +496,210 @@ private slots:
         QCOMPARE(m_deletes, 0);
 
         m_answers->clear();
-        m_page->ListBoxAddresses->setCurrentRow(0);
+        makePanelTable(programFile(QStringLiteral("Depot")));
+        openSite(QStringLiteral("4711"));
         m_page->ButtonAddressDeleteClick();
         QVERIFY(m_answers->messages().isEmpty());
         QCOMPARE(m_deletes, 1);
+    }
+
+    // --- Deleting through the forms: one site, whatever the operator did
+    // with the list before.
+
+    void deleteActsOnOneSite_data()
+    {
+        QTest::addColumn<QByteArray>("bookB");      // section of B-SITE
+        QTest::addColumn<QStringList>("steps");     // click:<site>, key:<Down|Up>, online
+        QTest::addColumn<QString>("deleted");       // the site whose folder and section go; empty: none
+        QTest::addColumn<bool>("refused");          // the refusal of a deletion was shown
+
+        const QByteArray b = "[B-SITE]\r\nSiteName=DirB\r\n";
+        QTest::newRow("click A, Down") << b << QStringList{"click:A-SITE", "key:Down"} << "B-SITE" << false;
+        QTest::newRow("click B, Up") << b << QStringList{"click:B-SITE", "key:Up"} << "A-SITE" << false;
+        QTest::newRow("click A, Down, Up") << b << QStringList{"click:A-SITE", "key:Down", "key:Up"} << "A-SITE"
+                                           << false;
+        QTest::newRow("keyboard only") << b << QStringList{"key:Down", "key:Down"} << "B-SITE" << false;
+        QTest::newRow("click A, click B") << b << QStringList{"click:A-SITE", "click:B-SITE"} << "B-SITE" << false;
+        // Online, opening is refused and the selection stays with the site shown.
+        QTest::newRow("click A, online Down") << b << QStringList{"click:A-SITE", "online", "key:Down"} << "A-SITE"
+                                              << false;
+        QTest::newRow("click A, online click B") << b << QStringList{"click:A-SITE", "online", "click:B-SITE"}
+                                                 << "A-SITE" << false;
+        // B cannot be opened: A stays shown while B is selected.
+        QTest::newRow("B unreadable") << QByteArray("[B-SITE]\r\nSiteName=DirB\r\nOwnID=x\r\n")
+                                      << QStringList{"click:A-SITE", "key:Down"} << "" << true;
+    }
+
+    void deleteActsOnOneSite()
+    {
+        QFETCH(QByteArray, bookB);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, deleted);
+        QFETCH(bool, refused);
+
+        const QByteArray bookA = "[A-SITE]\r\nSiteName=DirA\r\n";
+        QVERIFY(writeBytes(bookPath(), bookA + bookB));
+        for (const QString &dir : {QStringLiteral("DirA"), QStringLiteral("DirB")}) {
+            makePanelTable(programFile(dir), {{"1", dir}});
+            QVERIFY(writeBytes(programFile(dir + QStringLiteral("/0503140724.l24")), dir.toLatin1() + " history\r\n"));
+        }
+        QVERIFY(writeBytes(programFile(QStringLiteral("outside.txt")), "keep"));
+        const QMap<QString, QByteArray> before = snapshot(m_program->path());
+
+        TdlgDelete dialog;
+        dialog.setAddressPage(m_page.get());
+        dialog.setResetDataViews([this] { m_page->closeSitePanelViews(); });
+        m_page->setHooks({[] {}, [this] { m_page->closeSitePanelViews(); }, [&dialog] { platform::execForm(&dialog); }});
+        m_answers->answerForm(QStringLiteral("dlgDelete"), [](QDialog *form) {
+            static_cast<TdlgDelete *>(form)->OKBtn->click();
+            return form->result();
+        });
+        showPage();
+        m_page->refillSiteList(true);
+        m_page->ListBoxAddresses->setFocus();
+
+        for (const QString &step : std::as_const(steps)) {
+            if (step.startsWith(QLatin1String("click:")))
+                clickSite(step.mid(6));
+            else if (step == QLatin1String("key:Down"))
+                QTest::keyClick(m_page->ListBoxAddresses, Qt::Key_Down);
+            else if (step == QLatin1String("key:Up"))
+                QTest::keyClick(m_page->ListBoxAddresses, Qt::Key_Up);
+            else if (step == QLatin1String("online"))
+                m_session.OnLine = true;
+        }
+        // OK in the delete dialog, then Yes to the second question.
+        m_answers->answerMessage(platform::ButtonYes);
+        QTest::mouseClick(m_page->ButtonAddressDelete, Qt::LeftButton);
+
+        QCOMPARE(messageTexts().contains(AddressPage::deleteRefusedText()), refused);
+        QVERIFY(messageTexts().count(QStringLiteral("Cannot edit address book while online")) <= 1);
+        QVERIFY(!messageTexts().contains(QStringLiteral("It was not possible to locate and delete the linked folder")));
+
+        // Nothing outside the deleted site's folder changed but the book.
+        const QString deletedDir = deleted == QLatin1String("A-SITE") ? QStringLiteral("DirA")
+            : deleted == QLatin1String("B-SITE")                     ? QStringLiteral("DirB")
+                                                                      : QString();
+        QMap<QString, QByteArray> expected = before;
+        for (auto it = expected.begin(); it != expected.end();) {
+            if (!deletedDir.isEmpty()
+                && (it.key() == deletedDir || it.key().startsWith(deletedDir + QLatin1Char('/'))))
+                it = expected.erase(it);
+            else
+                ++it;
+        }
+        expected.insert(QStringLiteral("address.ini"), deleted == QLatin1String("A-SITE") ? bookB
+                                                       : deleted == QLatin1String("B-SITE") ? bookA
+                                                                                            : bookA + bookB);
+        QCOMPARE(snapshot(m_program->path()), expected);
+
+        // One section per remaining site, each pointing at its own folder.
+        const platform::IniFile book(bookPath());
+        for (const QByteArray &section : book.readSections()) {
+            const QByteArray dir = section == "A-SITE" ? "DirA" : "DirB";
+            QCOMPARE(book.readString(section, "SiteName", "None"), dir);
+            QVERIFY(QFileInfo(programFile(QString::fromLatin1(dir))).isDir());
+        }
+    }
+
+    // The address and telephone fields limit what is typed, not what is
+    // stored: a long stored dial string survives Exit Save byte for byte.
+    void storedValuesKeepTheirCapacity()
+    {
+        const QByteArray telephone = "0W,,,9,,01234567890123456789012345678,,,"; // 40 characters
+        const QByteArray address = "Industriestrasse 123, Hall 7, 4th floor, room 4711"; // 50 characters
+        QCOMPARE(telephone.size(), 40);
+        QCOMPARE(address.size(), 50);
+        const QByteArray book = "[T40]\r\nSiteName=Depot\r\nSiteAddress=" + address + "\r\nSiteTelephone=" + telephone
+            + "\r\nCurrentFile=None\r\nNoOfAlarms=0\r\nMode=15/15\r\nAction=0\r\nFault=0\r\nFire=0\r\nCond=0\r\n"
+              "OwnID=7\r\nDummy=0\r\n";
+        QVERIFY(writeBytes(bookPath(), book));
+        makePanelTable(programFile(QStringLiteral("Depot")));
+        showPage();
+        m_page->refillSiteList(true);
+        clickSite(QStringLiteral("T40"));
+        QCOMPARE(m_page->EditSiteTelephoneNumber->text().toLatin1(), telephone);
+        QCOMPARE(m_page->EditSiteAddress->text().toLatin1(), address);
+        // Typing cannot make a stored value longer than the file keeps.
+        m_page->EditSiteTelephoneNumber->setFocus();
+        QTest::keyClick(m_page->EditSiteTelephoneNumber, Qt::Key_End);
+        QTest::keyClicks(m_page->EditSiteTelephoneNumber, QStringLiteral("55"));
+        QCOMPARE(m_page->EditSiteTelephoneNumber->text().toLatin1(), telephone);
+        QTest::mouseClick(m_page->ButtonAddressChange, Qt::LeftButton);
+        QVERIFY2(m_answers->messages().isEmpty(), qPrintable(messageTexts().join(QLatin1Char('|'))));
+        QCOMPARE(readBytes(bookPath()), book);
+
+        // A new site: the typing limits of the form.
+        QTest::mouseClick(m_page->ButtonAddressAdd, Qt::LeftButton);
+        QTest::keyClicks(m_page->EditSiteTelephoneNumber, QString(30, QLatin1Char('1')));
+        QTest::keyClicks(m_page->EditSiteAddress, QString(60, QLatin1Char('a')));
+        QCOMPARE(m_page->EditSiteTelephoneNumber->text(), QString(25, QLatin1Char('1')));
+        QCOMPARE(m_page->EditSiteAddress->text(), QString(49, QLatin1Char('a')));
+    }
+
+    // Blanks typed around a modem ID or a directory name are not stored:
+    // the site is found again under its name and its folder is the one the
+    // book names.
+    void blanksAroundNamesAreNotStored()
+    {
+        showPage();
+        QTest::mouseClick(m_page->ButtonAddressAdd, Qt::LeftButton);
+        QTest::keyClicks(m_page->EditAddInfo, QStringLiteral("SITE9 "));
+        QTest::keyClicks(m_page->EditSiteName, QStringLiteral(" Dir9 "));
+        QTest::keyClicks(m_page->EditSiteTelephoneNumber, QStringLiteral("0123"));
+        QTest::mouseClick(m_page->ButtonSiteInfoOK, Qt::LeftButton);
+        QVERIFY2(m_answers->messages().isEmpty(), qPrintable(messageTexts().join(QLatin1Char('|'))));
+        QCOMPARE(m_page->EditAddInfo->text(), QStringLiteral("SITE9"));
+        QCOMPARE(m_page->EditSiteName->text(), QStringLiteral("Dir9"));
+        QVERIFY(QFileInfo(programFile(QStringLiteral("Dir9"))).isDir());
+        QCOMPARE(QDir(m_program->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Dir9"});
+
+        m_page->EditSiteAddress->setText(QStringLiteral("Edited"));
+        QTest::mouseClick(m_page->ButtonAddressChange, Qt::LeftButton);
+        QVERIFY2(m_answers->messages().isEmpty(), qPrintable(messageTexts().join(QLatin1Char('|'))));
+
+        const platform::IniFile book(bookPath());
+        QCOMPARE(book.readSections(), QList<QByteArray>{"SITE9"});
+        const QList<QByteArray> keys{"SiteName", "SiteAddress", "SiteTelephone", "CurrentFile", "NoOfAlarms", "Mode",
+                                     "Action", "Fault", "Fire", "Cond", "OwnID", "Dummy"};
+        QCOMPARE(book.readSection("SITE9"), keys);
+        QCOMPARE(readBytes(bookPath()).count("SiteAddress="), 1);
+        QCOMPARE(book.readString("SITE9", "SiteAddress", ""), QByteArray("Edited"));
+        QCOMPARE(book.readString("SITE9", "SiteName", ""), QByteArray("Dir9"));
+
+        clickSite(QStringLiteral("SITE9"));
+        QCOMPARE(m_page->EditSiteAddress->text(), QStringLiteral("Edited"));
+        QCOMPARE(m_page->EditSiteTelephoneNumber->text(), QStringLiteral("0123"));
+        QVERIFY(m_page->Table1.isOpen());
+    }
+
+    void siteListIgnoresLetterCase()
+    {
+        QVERIFY(writeBytes(bookPath(), "[b]\r\n[A]\r\n[c]\r\n[B1]\r\n[a2]\r\n"));
+        m_page->refillSiteList(true);
+        QCOMPARE(items(m_page->ListBoxAddresses), (QStringList{"A", "a2", "b", "B1", "c"}));
+    }
+
+    // The grids of the emulation and retrieval pages share the PANELS
+    // grid's current record: a panel chosen on one is the panel of all.
+    void oneCurrentPanelForAllGrids()
+    {
+        QTableView emulationGrid;
+        QTableView retrievalGrid;
+        m_page->setSitePanelGrids({&emulationGrid, &retrievalGrid});
+        QVERIFY(writeBytes(bookPath(), "[4711]\r\nSiteName=Depot\r\n"));
+        makePanelTable(programFile(QStringLiteral("Depot")), {{"1", "a"}, {"2", "b"}, {"3", "c"}});
+        m_page->refillSiteList(true);
+        openSite(QStringLiteral("4711"));
+        QVERIFY(emulationGrid.isEnabled());
+
+        emulationGrid.setCurrentIndex(emulationGrid.model()->index(2, 0));
+        QCOMPARE(retrievalGrid.currentIndex().row(), 2);
+        QCOMPARE(retrievalGrid.currentIndex().data().toString(), QStringLiteral("3"));
+        QCOMPARE(m_page->DBGrid1->currentIndex().row(), 2);
+        retrievalGrid.setCurrentIndex(retrievalGrid.model()->index(1, 0));
+        QCOMPARE(emulationGrid.currentIndex().row(), 1);
+        m_page->setSitePanelGrids({});
     }
 
     void networkConfigurationSetsTheOwnIdChoices()

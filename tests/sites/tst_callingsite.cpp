@@ -100,6 +100,14 @@ private slots:
                                                        << QByteArray("Unknown") << "]\r\n";
         QTest::newRow("part of a name is no site") << kBook << QByteArray("09 42 08 07 48 41 52 42 4f 55 52")
                                                    << QByteArray("Unknown") << "HARBOUR";
+        // The ini lookup takes a name up to its first zero byte, and blanks
+        // around it are not part of it.
+        QTest::newRow("ID padded with zero bytes")
+            << kBook << QByteArray("09 42 0e 0d 48 41 52 42 4f 55 52 2d 30 37 00 00 00") << QByteArray("HARBOUR-07")
+            << QString();
+        QTest::newRow("ID with a trailing blank")
+            << kBook << QByteArray("09 42 0c 0b 48 41 52 42 4f 55 52 2d 30 37 20") << QByteArray("HARBOUR-07 ")
+            << QString();
         QTest::newRow("no book: any ID") << QByteArray() << QByteArray("09 42 04 03 58 59 5a") << QByteArray("XYZ")
                                          << QString();
         QTest::newRow("book without sections: any ID")
@@ -141,6 +149,8 @@ private slots:
         QTest::newRow("Global panels") << QByteArray("09 42 07 06 47 6c 6f 62 61 6c") << true << 3;
         QTest::newRow("Global panels outside alarm reporting")
             << QByteArray("09 42 07 06 47 6c 6f 62 61 6c") << false << 2;
+        QTest::newRow("ID padded with zero bytes")
+            << QByteArray("09 42 0e 0d 48 41 52 42 4f 55 52 2d 30 37 00 00 00") << true << 1;
         QTest::newRow("unknown text keeps the mode") << QByteArray("09 42 04 03 4f 64 64") << true << 2;
         QTest::newRow("unknown caller: defaults of the missing section")
             << QByteArray("09 42 04 03 58 59 5a") << true << 0;

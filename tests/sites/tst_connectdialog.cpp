@@ -175,6 +175,9 @@ private slots:
             << "Nowhere" << 2 << "OwnNodeID(0,0,7)" << 0 << QByteArray("None");
         QTest::newRow("section name in other letter case") << "HARBOUR" << 0 << "OwnNodeID(1,0,12)" << 1
                                                            << QByteArray("HarbourDir");
+        // Blanks around a section name are not part of it.
+        QTest::newRow("typed with blanks around it") << " Harbour " << 0 << "OwnNodeID(1,0,12)" << 1
+                                                     << QByteArray("HarbourDir");
     }
 
     void directLink()
@@ -293,6 +296,20 @@ private slots:
                                   LinkIndicator::RILed, LinkIndicator::RXLed, LinkIndicator::TXLed})
             QCOMPARE(f.link.view.indicators.value(led), linkcolour::grey());
         QVERIFY(!f.link.view.indicators.contains(LinkIndicator::ShapeStatusLed));
+        f.dialog.reject();
+    }
+
+    // A modem site typed with a blank after its name is still dialled, not
+    // reached as a direct link with the defaults.
+    void modemSiteTypedWithABlank()
+    {
+        ConnectFixture f;
+        f.connectTo("Dialled ");
+        QVERIFY(f.dialog.isVisible());
+        QCOMPARE(f.currentSite.SiteTelephone, QByteArray("0123 456789"));
+        QCOMPARE(f.dialog.ModemMsgEdit->text(), QStringLiteral("CHECKING FOR MODEM..."));
+        QCOMPARE(f.libraryCallsAfterLoad().first(), QStringLiteral("OwnNodeID(2,0,3)"));
+        QCOMPARE(f.libraryCallsAfterLoad().last(), QStringLiteral("CheckForModem"));
         f.dialog.reject();
     }
 
