@@ -424,18 +424,10 @@ void TForm1::TabbedNotebook1Change(int index)
 
 void TForm1::refillAddressList()
 {
-    ListBoxAddresses->clear();
-    try {
-        const platform::IniFile book(QDir(ProgramDirectory).filePath(tvconfig::AddressBookFileName));
-        for (const QByteArray &section : book.readSections()) {
-            // Exact names: these two sections are not sites.
-            if (section == "Index" || section == "Defaults")
-                continue;
-            ListBoxAddresses->addItem(platform::fromCp1252(section));
-        }
-    } catch (...) {
-        // An unreadable address book shows an empty list, without a message.
-    }
+    // The page fills its list in the one order of the program's lists,
+    // without the sections "Index" and "Defaults" (exact names); an
+    // unreadable address book shows an empty list, without a message.
+    AddressView->refillSiteList(true);
     GroupBoxSiteInfo->hide();
 }
 
