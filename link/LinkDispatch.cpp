@@ -219,6 +219,7 @@ bool LinkDispatch::copyToReceiveBuffer(const QByteArray &record)
     for (int k = 0; k < n; ++k)
         buffer[size_t(2 + k)] = byteAt(record, 3 + k);
     m_lastPayloadLength = n;
+    m_session.ReceiveLength = n;
     return true;
 }
 

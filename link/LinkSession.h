@@ -35,6 +35,7 @@ struct LinkSession
     static constexpr int ReceiveBufferSize = 257;
     static constexpr int DisplayBufferSize = 261;
     std::array<quint8, ReceiveBufferSize> ReceiveBuffer{};  // 0 node, 1 code, 2+k payload byte k
+    qint32 ReceiveLength = 0;                               // payload bytes of the last record copied there
     std::array<quint8, DisplayBufferSize> DisplayBuffer{};  // 4 node, 5 code, 6+k payload byte k
     qint32 DisplayLength = 0;                               // payload length + 9
 

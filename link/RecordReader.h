@@ -28,6 +28,13 @@ public:
     {
         return RecordReader(session.ReceiveBuffer.data(), LinkSession::ReceiveBufferSize, 2);
     }
+    // The last record in ReceiveBuffer and nothing beyond it: bytes past
+    // its payload read as 0 instead of what older records left there.
+    static RecordReader message(const LinkSession &session)
+    {
+        const int size = 2 + qBound(0, int(session.ReceiveLength), LinkSession::ReceiveBufferSize - 2);
+        return RecordReader(session.ReceiveBuffer.data(), size, 2);
+    }
     static RecordReader display(const LinkSession &session)
     {
         return RecordReader(session.DisplayBuffer.data(), LinkSession::DisplayBufferSize, 6);

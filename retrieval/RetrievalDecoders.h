@@ -138,6 +138,12 @@ public:
     ZoneTestState &zoneTest() { return m_zoneTest; }
     const ZoneTestState &zoneTest() const { return m_zoneTest; }
 
+    // Event buffer, LON devices, pagers and system zones (EventDecoders.cpp)
+    void EventRecord() override;                     // 27
+    void LonDevice() override;                       // 71, 74
+    void PagerRecord() override;                     // 76
+    void SystemZoneRecord() override;                // 78
+
 protected:
     // The layout that record decoders of `kind` write through: the prepared
     // one, or (for a reply that comes without a preparation of its kind) the

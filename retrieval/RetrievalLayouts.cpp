@@ -346,10 +346,12 @@ constexpr GridColumnDef lonColumnsM7[] = {
     {l::Out1 + 2, H("LON OUT3"), "Out3", W9},         {l::Out1 + 3, H("LON OUT4"), "Out4", W9},
     {l::Out1 + 4, H("LON OUT5"), "Out5", W9},
 };
-// The neuron ID is twelve hex digits; its field holds all twelve.
+// The neuron ID is twelve hex digits; its field holds all twelve. The
+// configuration of a redundant module names both channels ("Red.Ch.A En.
+// Red.Ch.B Dis."); its field holds both.
 constexpr TableFieldDef lonFields[] = {
     I("Nr"), T("Status", 10), T("Type", 10), T("Enclosure", 10), T("Bucket", 10), T("Slot", 10), T("SWVersion", 10),
-    T("NodeID", 10), T("NeuronID", 12), T("OEMCode", 10), T("ProductCode", 10), T("HWVersion", 10), T("Config", 10),
+    T("NodeID", 10), T("NeuronID", 12), T("OEMCode", 10), T("ProductCode", 10), T("HWVersion", 10), T("Config", 30),
     T("DeviceMode", 10), T("DeviceCommon", 10), T("Par1", 10), T("Par2", 10), T("Par3", 10), T("Par4", 10),
     T("Par5", 10), T("Par6", 10), T("Par7", 10), T("Par8", 10), T("Par9", 10), T("Par10", 10), T("Par11", 10),
     T("Par12", 10), T("Par13", 10), T("Out1", 10), T("Out2", 10), T("Out3", 10), T("Out4", 10), T("Out5", 10),

@@ -25,6 +25,7 @@ inline void loadReply(LinkSession &session, quint8 code, const QByteArray &paylo
     const int n = qMin<int>(int(payload.size()), LinkSession::ReceiveBufferSize - 2);
     for (int k = 0; k < n; ++k)
         session.ReceiveBuffer[size_t(2 + k)] = quint8(payload.at(k));
+    session.ReceiveLength = n;
 }
 
 inline void setHost(LinkSession &session, int major, int minor)
