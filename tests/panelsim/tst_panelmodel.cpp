@@ -111,6 +111,20 @@ void TestPanelModel::badPanelData_data()
     QTest::newRow("text beyond 8 bits") << QByteArray(R"({"zones": [{"zone": 1, "text": "\u20ac"}]})")
                                         << "test: nodes[0].panel.zones[0].text: a character beyond 8 bits";
     QTest::newRow("not an object") << QByteArray("[]") << "test: nodes[0].panel: not an object";
+    // Numbers far beyond an int: refused by their range, never cast first
+    // (more in tst_scenario's table).
+    QTest::newRow("count far below an int") << QByteArray(R"({"input_count": -1e300})")
+                                            << "test: nodes[0].panel.input_count: not a whole number from 0 to 65535";
+    QTest::newRow("sensor address beyond a 64-bit int")
+        << QByteArray(R"({"loops": [{"loop": 1, "sensors": [{"address": 1e19, "type": 1}]}]})")
+        << "test: nodes[0].panel.loops[0].sensors[0].address: not a whole number from 1 to 255";
+    QTest::newRow("fraction in range") << QByteArray(R"({"variant": 2.5})")
+                                       << "test: nodes[0].panel.variant: not a whole number from 0 to 255";
+    QTest::newRow("address byte below an int")
+        << QByteArray(R"({"outputs": [{"output": 1, "type": 1, "address": [-3e9]}]})")
+        << "test: nodes[0].panel.outputs[0].address[0]: not a byte";
+    QTest::newRow("logic value fraction") << QByteArray(R"({"logic": [{"line": 1, "value": [0.5]}]})")
+                                          << "test: nodes[0].panel.logic[0].value[0]: not a byte";
 }
 
 void TestPanelModel::badPanelData()

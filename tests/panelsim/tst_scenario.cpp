@@ -108,6 +108,16 @@ void TestScenario::refusesBadScenario_data()
     QTest::newRow("payload over 255 bytes")
         << QByteArray(R"({"calls":[{"at_ms":1,"unsolicited":[")" + QByteArray(2 * 257, 'A') + R"("]}]})")
         << QStringLiteral("calls[0].unsolicited[0]: payload longer than 255 bytes");
+    // A double beyond the range of an int is refused by its range before
+    // anything casts it.
+    QTest::newRow("panel number far beyond an int")
+        << QByteArray(R"({"nodes":[{"node":4,"panel":{"variant":8e88}}]})")
+        << QStringLiteral("x.json: nodes[0].panel.variant: not a whole number from 0 to 255");
+    QTest::newRow("panel byte far beyond an int")
+        << QByteArray(R"({"nodes":[{"node":1,"panel":{"areas":[{"area":1,"adjacent":[1e10]}]}}]})")
+        << QStringLiteral("x.json: nodes[0].panel.areas[0].adjacent[0]: not a byte");
+    QTest::newRow("node far beyond a 64-bit int")
+        << QByteArray(R"({"nodes":[{"node":1e300}]})") << QStringLiteral("nodes[0].node: out of range 0..255");
 }
 
 void TestScenario::refusesBadScenario()

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace panelsim {
@@ -61,8 +62,9 @@ int integer(const QJsonObject &object, const QString &key, const QString &path, 
         return fallback;
     }
     const QJsonValue value = object.value(key);
-    const double d = value.toDouble(-1e300);
-    if (!value.isDouble() || d != double(qint64(d)) || d < low || d > high)
+    // The range first: a double beyond the integer's range cannot be cast.
+    const double d = value.toDouble();
+    if (!value.isDouble() || !(d >= low && d <= high) || d != std::floor(d))
         throw ParseError{sub(path, key), QStringLiteral("not a whole number from %1 to %2").arg(low).arg(high)};
     return int(d);
 }
@@ -105,8 +107,8 @@ QList<int> bytesList(const QJsonObject &object, const QString &key, const QStrin
     if (array.size() > count)
         throw ParseError{sub(path, key), QStringLiteral("more than %1 values").arg(count)};
     for (qsizetype i = 0; i < array.size(); ++i) {
-        const double d = array.at(i).toDouble(-1);
-        if (!array.at(i).isDouble() || d != double(int(d)) || d < 0 || d > 255)
+        const double d = array.at(i).toDouble();
+        if (!array.at(i).isDouble() || !(d >= 0 && d <= 255) || d != std::floor(d))
             throw ParseError{indexed(sub(path, key), i), QStringLiteral("not a byte")};
         out.append(int(d));
     }
