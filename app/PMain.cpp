@@ -66,6 +66,7 @@ TForm1::TForm1(KxLinkApi *api, QWidget *parent) : QMainWindow(parent), m_api(api
     m_linkView = std::make_unique<MainLinkView>(*this);
     m_linkDispatch = std::make_unique<LinkDispatch>(Session, *m_linkView, *m_api, *m_noDecoders);
     m_linkRequests = std::make_unique<LinkRequests>(Session, *m_linkView, *m_api, ZoneMark);
+    m_linkRequests->gateReplies(*m_linkDispatch);
     m_sessionControl = std::make_unique<SessionControl>(Session, *m_linkView, *m_api, *m_linkRequests);
     setMessageHandler([this](const platform::WindowMessage &message) { m_linkDispatch->handleMessage(message); });
     installRetrieval();

@@ -41,6 +41,7 @@ HeadlessLink::HeadlessLink(KxLinkApi &api) : m_api(api)
 {
     m_dispatch = std::make_unique<LinkDispatch>(Session, View, m_api, m_noDecoders);
     m_requests = std::make_unique<LinkRequests>(Session, View, m_api, ZoneMark);
+    m_requests->gateReplies(*m_dispatch);
     m_control = std::make_unique<SessionControl>(Session, View, m_api, *m_requests);
     m_window = std::make_unique<LinkMessageWindow>(*m_dispatch);
     View.MessageWindow = m_window->windowHandle();

@@ -1,5 +1,6 @@
 #include "Layerp.h"
 
+#include "LinkDispatch.h"
 #include "RecordReader.h"
 
 #include <DialogSeam.h>
@@ -30,11 +31,161 @@ void waitForEvents()
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+constexpr quint8 AccessCodeAnswerCode = 35;
+
+// Where a reply carries the number of its item: the payload offset of the
+// bytes that echo the request's key (see requestKey).
+int keyOffset(quint8 code)
+{
+    return code == 78 ? 1 : 0;
+}
+
 } // namespace
+
+class LinkRequests::AwaitScope
+{
+public:
+    AwaitScope(LinkRequests &requests, bool logIn, quint8 code, const QByteArray &key)
+        : m_requests(requests), m_outer(requests.m_awaited), m_outerRepeats(requests.m_currentRepeats)
+    {
+        Awaited awaited;
+        awaited.active = true;
+        awaited.logIn = logIn;
+        awaited.code = code;
+        awaited.key = key;
+        m_requests.m_awaited = awaited;
+        m_requests.m_currentRepeats = 0;
+    }
+    ~AwaitScope()
+    {
+        m_requests.m_awaited = m_outer;
+        m_requests.m_currentRepeats = m_outerRepeats;
+    }
+    AwaitScope(const AwaitScope &) = delete;
+    AwaitScope &operator=(const AwaitScope &) = delete;
+
+    // A new sending of the same request: its reply is awaited afresh.
+    void resend() { m_requests.m_awaited.answered = false; }
+
+private:
+    LinkRequests &m_requests;
+    Awaited m_outer;
+    int m_outerRepeats;
+};
 
 LinkRequests::LinkRequests(LinkSession &session, LinkView &view, KxLinkApi &api, SensorZoneMark &zoneMark)
     : m_session(session), m_view(view), m_api(api), m_zoneMark(zoneMark)
 {
+}
+
+void LinkRequests::gateReplies(LinkDispatch &dispatch)
+{
+    dispatch.setReplyGate([this](const QByteArray &record) { return acceptReply(record); });
+    m_gated = true;
+}
+
+QByteArray LinkRequests::requestKey(int c, quint8 p1, quint8 p2, quint8 p3)
+{
+    switch (c) {
+    case 7: case 24:                          // loop, sensor
+    case 11: case 12: case 13: case 31: case 34: // number hi, lo
+        return bytesOf({p1, p2});
+    case 8: case 25: case 9: case 26: case 10: case 30: case 71: case 74: case 76:
+        return bytesOf({p1});                 // zone, area, loop, LON device, pager
+    case 78:                                  // system zone hi, lo
+        return bytesOf({p2, p3});
+    default:
+        return QByteArray();                  // limits, versions, events, zone test: the code alone
+    }
+}
+
+bool LinkRequests::isRetrievalReply(quint8 code)
+{
+    switch (code) {
+    case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 21: case 24: case 25: case 26:
+    case 27: case 30: case 31: case 34: case 37: case 46: case 71: case 74: case 76: case 78:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// Whether a reply record carries `key` at the key's place; a record too
+// short to carry it is taken as matching (its code is all there is).
+bool keyMatches(quint8 code, const QByteArray &key, const QByteArray &record)
+{
+    if (key.isEmpty())
+        return true;
+    const int n = qMin<int>(quint8(record.at(2)), int(record.size()) - 3);
+    const int from = keyOffset(code);
+    if (from + key.size() > n)
+        return true;
+    return record.mid(3 + from, key.size()) == key;
+}
+
+} // namespace
+
+void LinkRequests::noteSending(quint8 code, const QByteArray &key)
+{
+    if (!isRetrievalReply(code))
+        return;
+    m_unanswered.append({code, key});
+    while (m_unanswered.size() > MaxUnanswered)
+        m_unanswered.removeFirst();
+}
+
+bool LinkRequests::forgetSending(quint8 code, const QByteArray &key, const QByteArray &record)
+{
+    for (qsizetype i = 0; i < m_unanswered.size(); ++i) {
+        const Sending &sending = m_unanswered.at(i);
+        if (sending.code == code && (key.isNull() ? keyMatches(code, sending.key, record) : sending.key == key)) {
+            m_unanswered.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LinkRequests::acceptReply(const QByteArray &record)
+{
+    if (record.size() < 3)
+        return true; // the dispatch drops it anyway
+    const quint8 code = quint8(record.at(1));
+    if (code == AccessCodeAnswerCode) {
+        // The panel's answer to the command that waits (a log-in's answer,
+        // or "send again").
+        if (m_awaited.active)
+            m_awaited.answered = true;
+        return true;
+    }
+    if (!isRetrievalReply(code))
+        return true;
+    if (m_awaited.active && !m_awaited.logIn && !m_awaited.answered && code == m_awaited.code
+        && keyMatches(code, m_awaited.key, record)) {
+        m_awaited.answered = true;
+        forgetSending(code, m_awaited.key, record);
+        return true;
+    }
+    // A reply to an earlier sending that nobody waits for any more.
+    if (forgetSending(code, QByteArray(), record))
+        return false;
+    // Another item's reply while a request waits would take its row.
+    return !m_awaited.active;
+}
+
+bool LinkRequests::replyAnswers() const
+{
+    if (m_session.LinkState != 4)
+        return false;
+    // Without the gate every state 4 counts, as the library reports it.
+    return !m_gated || m_awaited.answered || m_session.RetryFlag;
+}
+
+void LinkRequests::noteReplyTimeOut()
+{
+    ++m_replyTimeOuts;
 }
 
 QByteArray LinkRequests::requestRecord(quint8 node, int c, quint8 p1, quint8 p2, quint8 p3)
@@ -100,9 +251,10 @@ void LinkRequests::WaitWhileAckPending()
 void LinkRequests::WaitForReply()
 {
     // The reply time-out counts from the acknowledgement: while the frame
-    // waits for its ack, the ack time-out watches the link.
+    // waits for its ack, the ack time-out watches the link. The link state
+    // 4 that follows a refused reply does not end the wait.
     bool replyTimerRunning = false;
-    while (m_session.LinkState != 4 && !m_session.AbortFlag) {
+    while (!replyAnswers() && !m_session.AbortFlag) {
         if (!replyTimerRunning && m_session.LinkState != 1) {
             m_view.startTimer(LinkTimer::ReplyTimeOutTimer);
             replyTimerRunning = true;
@@ -113,15 +265,21 @@ void LinkRequests::WaitForReply()
 
 void LinkRequests::SendRequest(int c, quint8 p1, quint8 p2, quint8 p3)
 {
+    const quint8 code = quint8(c & 0xFF);
+    const QByteArray key = requestKey(c, p1, p2, p3);
+    AwaitScope awaited(*this, false, code, key);
     int timeOutRepeats = 0;
     for (;;) {
         const QByteArray record = requestRecord(m_session.RequestNode, c, p1, p2, p3);
         fill(quint8(record.at(0)), quint8(record.at(1)), record.mid(3));
         WaitWhileAckPending();
         const int timeOutsBefore = m_replyTimeOuts;
+        awaited.resend();
         const bool accepted = sendCommand() == 1;
-        if (accepted)
+        if (accepted) {
+            noteSending(code, key);
             WaitForReply();
+        }
         m_view.stopTimer(LinkTimer::ReplyTimeOutTimer);
 
         if (m_session.RetryFlag) {
@@ -130,13 +288,22 @@ void LinkRequests::SendRequest(int c, quint8 p1, quint8 p2, quint8 p3)
                 return; // an aborted exchange is not sent again
             if (m_replyTimeOuts == timeOutsBefore)
                 continue; // the panel asked for it again (answer 43)
-            if (++timeOutRepeats <= MaxReplyTimeOutRepeats)
+            if (++timeOutRepeats <= MaxReplyTimeOutRepeats) {
+                m_currentRepeats = timeOutRepeats;
+                if (m_repeatObserver)
+                    m_repeatObserver();
                 continue;
+            }
             ++m_missingReplies; // still no reply: go on without this item
+            if (m_repeatObserver)
+                m_repeatObserver();
             return;
         }
-        if (!accepted)
+        if (!accepted) {
             ++m_missingReplies;
+            if (m_repeatObserver)
+                m_repeatObserver();
+        }
         return;
     }
 }
@@ -145,11 +312,25 @@ void LinkRequests::SendLogIn(int accessCode)
 {
     const int code = accessCode & 0xFFFF; // the low 16 bits go out
     m_session.LoggedOn = code != 0;
+    AwaitScope awaited(*this, true, AccessCodeAnswerCode, QByteArray());
     int refusals = 0;
     int timeOutRepeats = 0;
+    // A log-in that ends with AbortFlag (code refused, no answer, no
+    // acknowledgement, the link closed) has not logged the program on.
+    struct FailedLogIn
+    {
+        LinkSession &session;
+        int code;
+        ~FailedLogIn()
+        {
+            if (code != 0 && session.AbortFlag)
+                session.LoggedOn = false;
+        }
+    } failed{m_session, code};
     for (;;) {
         fill(m_session.RequestNode, LogInCode, bytesOf({hi(code), lo(code)}));
         const int timeOutsBefore = m_replyTimeOuts;
+        awaited.resend();
         const bool accepted = sendCommand() == 1;
         if (accepted)
             WaitForReply();
@@ -248,6 +429,24 @@ void LinkRequests::AbortDataRetreiveButtonClick()
         return;
     SendLogIn(0);
     m_session.AbortFlag = true;
+}
+
+void LinkRequests::RetrievalEnded()
+{
+    if (!m_session.LoggedOn)
+        return;
+    // The line carries the log-out unless the port is gone or the last
+    // command was never acknowledged (ack time-out, no response).
+    const bool lineUp = m_session.OnLine && m_session.LinkState != 1 && m_session.LinkState != 2;
+    if (lineUp)
+        SendLogIn(0);
+    m_session.LoggedOn = false;
+}
+
+void LinkRequests::LinkClosed()
+{
+    m_session.LoggedOn = false;
+    m_unanswered.clear();
 }
 
 void LinkRequests::logOutAtEnd()

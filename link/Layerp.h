@@ -22,9 +22,13 @@
 #include "LinkView.h"
 #include "Pdlldef.h"
 
+class LinkDispatch;
+
 #include <QCoreApplication>
+#include <QList>
 
 #include <array>
+#include <functional>
 
 // What the sensor configuration decoder leaves for the request loop: from
 // host 10 on, a sensor with a virtual sub-address asks for its zone, whose
@@ -45,6 +49,17 @@ public:
 
     LinkRequests(LinkSession &session, LinkView &view, KxLinkApi &api, SensorZoneMark &zoneMark);
 
+    // Has every reply pass acceptReply() before the dispatch copies and
+    // decodes it. From then on a request's wait ends with its own reply.
+    void gateReplies(LinkDispatch &dispatch);
+    // Whether a reply record (node, code, n, payload) may be decoded: the
+    // reply that the waiting request asked for, or a reply that nothing has
+    // asked for (left as it comes). A reply to a sending that no request
+    // waits for any more (it came after the reply time-out and the repeat,
+    // or after its item was answered) is refused, and so is a retrieval
+    // reply for another item than the one awaited.
+    bool acceptReply(const QByteArray &record);
+
     // The one command record.
     std::array<quint8, 3 + 255> CommandRecord{};
 
@@ -61,12 +76,25 @@ public:
     void OpeningRequest(int c);
     // The abort button: logs out, then raises AbortFlag; only when on line.
     void AbortDataRetreiveButtonClick();
+    // A retrieval has ended, by whatever path: the program is no longer
+    // logged on. The log-out goes out when the retrieval left the panel
+    // logged on and the line still carries it.
+    void RetrievalEnded();
+    // The port was closed: nothing sent before can be answered any more.
+    void LinkClosed();
 
     void WaitWhileAckPending();
     void WaitForReply();
 
     // The reply time-out timer expired (called by its expiry handler).
-    void noteReplyTimeOut() { ++m_replyTimeOuts; }
+    void noteReplyTimeOut();
+
+    // Told after each repetition on reply time-out and each item given up,
+    // so that a progress display keeps moving while an item is retried.
+    void setRepeatObserver(std::function<void()> observer) { m_repeatObserver = std::move(observer); }
+    // Repetitions on reply time-out of the request now waiting (0 when it
+    // went out once).
+    int currentRepeats() const { return m_currentRepeats; }
 
     // Items whose reply did not come: refused by the library, or still
     // unanswered after the repetitions on reply time-out.
@@ -94,6 +122,33 @@ public:
     void EventsLoop();
 
 private:
+    // The exchange that waits now: the reply code and the item key of its
+    // request (empty: any reply of that code).
+    struct Awaited
+    {
+        bool active = false;
+        bool logIn = false;
+        quint8 code = 0;
+        QByteArray key;
+        bool answered = false;
+    };
+    // Makes an exchange the awaited one for the lifetime of the scope; a
+    // nested exchange (the log-out of Abort) puts the outer one back.
+    class AwaitScope;
+    // A sending whose reply may still come.
+    struct Sending
+    {
+        quint8 code;
+        QByteArray key;
+    };
+    static constexpr int MaxUnanswered = 32;
+
+    static QByteArray requestKey(int c, quint8 p1, quint8 p2, quint8 p3);
+    static bool isRetrievalReply(quint8 code);
+    bool replyAnswers() const; // the wait may end at link state 4
+    void noteSending(quint8 code, const QByteArray &key);
+    bool forgetSending(quint8 code, const QByteArray &key, const QByteArray &record);
+
     void sensorLoop(int c, bool allLoops, bool allSensors, bool zoneRequests);
     void numberedLoop(int c, int from, int to);
     void rangeLoop(int c, int limit, bool allRange, bool inputs);
@@ -108,4 +163,9 @@ private:
     SensorZoneMark &m_zoneMark;
     int m_replyTimeOuts = 0;
     int m_missingReplies = 0;
+    int m_currentRepeats = 0;
+    bool m_gated = false;
+    Awaited m_awaited;
+    QList<Sending> m_unanswered;
+    std::function<void()> m_repeatObserver;
 };

@@ -269,6 +269,8 @@ void LinkDispatch::ReplyMessage(const QByteArray &record)
     // Whatever fails while a reply is decoded is dropped: the transfer goes
     // on and the status bar keeps its previous text.
     try {
+        if (m_replyGate && !m_replyGate(record))
+            return;
         if (!copyToReceiveBuffer(record))
             return;
         decodeReply(m_session.ReceiveBuffer[1], m_lastPayloadLength);

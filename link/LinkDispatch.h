@@ -24,6 +24,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
+
 namespace linkmsg {
 constexpr quint32 RawReceived = platform::WM_USER + 0x00;
 constexpr quint32 LinkReady = platform::WM_USER + 0x01;
@@ -52,6 +54,11 @@ public:
     // may swap them when the retrieval, emulation or alarm code plugs in.
     void setDecoders(LinkDecoders &decoders) { m_decoders = &decoders; }
     LinkDecoders &decoders() const { return *m_decoders; }
+
+    // A gate that every reply record passes before it is copied and
+    // decoded; a reply it refuses is dropped whole (the request routines
+    // refuse replies that no request waits for any more).
+    void setReplyGate(std::function<bool(const QByteArray &record)> gate) { m_replyGate = std::move(gate); }
 
     // "ON-LINE" - LinkSiteKey
     QString onLineText() const;
@@ -82,6 +89,7 @@ private:
     LinkView &m_view;
     KxLinkApi &m_api;
     LinkDecoders *m_decoders;
+    std::function<bool(const QByteArray &)> m_replyGate;
     int m_lastPayloadLength = 0;
 };
 

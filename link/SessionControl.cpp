@@ -53,6 +53,7 @@ void SessionControl::ResetDataViews()
 void SessionControl::Dial1Click()
 {
     m_session.MainWindowHandle = m_view.activeWindow();
+    m_session.LoggedOn = false; // a new link: nothing is logged on through it
     const int result = m_view.execConnectDialog();
     m_api.CurrentWindow(m_view.activeWindow());
     if (result != QDialog::Accepted)
@@ -72,13 +73,13 @@ void SessionControl::Hangup1Click()
         m_view.setMenuEnabled(LinkMenuCommand::Dialback1, false);
         m_view.setMenuEnabled(LinkMenuCommand::Alarmreporting1, true);
         m_view.setStatusBar(tr("DISCONNECTING..."));
+        m_requests.LinkClosed(); // the call ends: the panel is no longer logged on
     }
-    // Wait for the carrier to drop. The wait also ends when the
-    // communication is closed meanwhile or an abort (program close, no
-    // response from the panel) is raised, so it cannot outlive the port.
+    // Wait for the carrier to drop. The wait also ends when the port is
+    // closed meanwhile (Close communication, program close), so it cannot
+    // outlive the port.
     const quint64 closeCount = m_closeCount;
-    const bool abortBefore = m_session.AbortFlag;
-    while (m_session.CarrierUp && closeCount == m_closeCount && (abortBefore || !m_session.AbortFlag))
+    while (m_session.CarrierUp && closeCount == m_closeCount)
         waitForEvents();
     if (!m_session.AlarmReportingMode && closeCount == m_closeCount)
         CloseCommunication1Click();
@@ -134,6 +135,7 @@ void SessionControl::Alarmreporting1Click()
 void SessionControl::CloseCommunication1Click()
 {
     ++m_closeCount;
+    m_requests.LinkClosed();
     DisableSessionButtons();
     m_session.AbortFlag = true;
     m_session.LinkState = 3;

@@ -37,7 +37,11 @@ public:
     // Anyone who closes the port outside Close communication (program
     // close, the connect dialog's hang-up) tells it here, so that a wait for
     // the carrier to drop ends.
-    void CommunicationClosed() { ++m_closeCount; }
+    void CommunicationClosed()
+    {
+        ++m_closeCount;
+        m_requests.LinkClosed();
+    }
 
 private:
     LinkSession &m_session;

@@ -535,6 +535,8 @@ void DataRetrievePage::RetrieveDataButtonClick()
     m_shownProgress.clear();
     m_requests->resetMissingReplies();
     runKind(m_kind);
+    // However it ended, the program is no longer logged on.
+    m_requests->RetrievalEnded();
     m_retrieving = false;
     m_decoders->closePrintTable();
 

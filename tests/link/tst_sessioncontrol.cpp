@@ -195,8 +195,10 @@ void TestSessionControl::hangup_data()
                                           << QStringList{"DisableWatchDogs", "HangUpModem", "CloseComPort"};
     QTest::newRow("closed while waiting in alarm reporting") << true << true << "close"
                                                              << QStringList{"DisableWatchDogs", "HangUpModem", "CloseComPort"};
-    QTest::newRow("abort raised while waiting") << true << false << "abort"
-                                                << QStringList{"DisableWatchDogs", "HangUpModem", "CloseComPort"};
+    // An abort (no response, a retrieval's end) does not end the wait: the
+    // carrier does.
+    QTest::newRow("abort raised while waiting, then the carrier drops")
+        << true << false << "abort" << QStringList{"DisableWatchDogs", "HangUpModem", "CloseComPort"};
 }
 
 void TestSessionControl::hangup()
@@ -214,9 +216,16 @@ void TestSessionControl::hangup()
     else if (ending == "close")
         QTimer::singleShot(0, [&] { h.control.CloseCommunication1Click(); });
     else if (ending == "abort")
-        QTimer::singleShot(0, [&] { h.session.AbortFlag = true; });
+        QTimer::singleShot(0, [&] {
+            h.session.AbortFlag = true;
+            QTimer::singleShot(0, [&] {
+                platform::postMessage(h.window.windowHandle(), platform::WM_USER + 0x05, 0,
+                                      QByteArray::fromHex("000000000000"));
+            });
+        });
     h.control.Hangup1Click();
     QVERIFY(!h.watchdogFired);
+    QCOMPARE(h.session.CarrierUp, ending == "close");
     QCOMPARE(h.api.calls, calls);
     if (onLine) {
         QCOMPARE(h.view.statusTexts.first(), QString("DISCONNECTING..."));

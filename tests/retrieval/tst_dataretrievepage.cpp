@@ -61,6 +61,7 @@ struct PageHarness
     PageHarness()
     {
         page.attach(requests, view, api, zoneMark, programDirectory.path());
+        requests.gateReplies(dispatch);
         api.window = window.windowHandle();
         view.handle = window.windowHandle();
         QObject::connect(view.timers[LinkTimer::ReplyTimeOutTimer], &QTimer::timeout,
@@ -171,6 +172,10 @@ private slots:
     void inputRowsFollowTheRange();
     void hostTooLowForTheKind();
     void wrongAccessCodeSendsNoDataRequest();
+    void everyEndLeavesTheProgramLoggedOff_data();
+    void everyEndLeavesTheProgramLoggedOff();
+    void lateReplyWritesNoRow_data();
+    void lateReplyWritesNoRow();
     void abortEndsTheRetrievalAtOnce();
     void controlsLockedWhileRunning();
     void progressCountsItems();
@@ -542,6 +547,138 @@ void TestDataRetrievePage::wrongAccessCodeSendsNoDataRequest()
     h.page.RetrieveDataButtonClick();
     QVERIFY(h.api.commands.isEmpty());
     QCOMPARE(h.page.lastOutcome(), DataRetrievePage::Outcome::Aborted);
+}
+
+void TestDataRetrievePage::everyEndLeavesTheProgramLoggedOff_data()
+{
+    // How the retrieval of zone data ends, and what is sent at its end
+    // after the log-in and the limits request.
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QStringList>("sent");
+    QTest::newRow("access code refused (answer 17)") << "refused" << QStringList{"01020000"};
+    QTest::newRow("log-in unanswered") << "unanswered log-in" << QStringList{kLogIn, kLogIn, kLogIn};
+    QTest::newRow("no acknowledgement") << "ack time-out" << QStringList{kLogIn, "860100"};
+    QTest::newRow("no response from the panel") << "no response" << QStringList{kLogIn, "860100"};
+    QTest::newRow("Close communication") << "close" << QStringList{kLogIn, "860100"};
+    QTest::newRow("Abort") << "abort" << QStringList{kLogIn, "860100", "a50100", "880101", kLogOut};
+    QTest::newRow("an abort with the line still up: the log-out goes out")
+        << "abort flag" << QStringList{kLogIn, "860100", "a50100", "880101", kLogOut};
+}
+
+void TestDataRetrievePage::everyEndLeavesTheProgramLoggedOff()
+{
+    QFETCH(QString, ending);
+    QFETCH(QStringList, sent);
+    PageHarness h;
+    h.api.panel = [&h, ending, base = h.api.panel](const QByteArray &command) {
+        const quint8 node = quint8(command.at(0));
+        const quint8 code = quint8(command.at(1));
+        if (code == 1 && command.mid(3) != QByteArray(2, '\0')) {
+            if (ending == "refused")
+                return PanelAnswer{true, record(node, 35, QByteArray(1, char(17)))};
+            if (ending == "unanswered log-in")
+                return PanelAnswer{true, QByteArray()};
+        }
+        if (code == 0x86) {
+            if (ending == "ack time-out")
+                return PanelAnswer{false, QByteArray()};
+            if (ending == "no response") {
+                QTimer::singleShot(0, [&h] { h.api.post(platform::WM_USER + 0x04, 2); });
+                return PanelAnswer{false, QByteArray()};
+            }
+            if (ending == "close") {
+                QTimer::singleShot(0, [&h] { h.control.CloseCommunication1Click(); });
+                return PanelAnswer{true, QByteArray()};
+            }
+        }
+        return base(command);
+    };
+    // Abort, by the operator or by the program, once zone 1 is in.
+    h.page.setHooks({nullptr,
+                     [&h, ending](const QString &text) {
+                         if (!text.startsWith(QStringLiteral("Retrieving 1 ")))
+                             return;
+                         if (ending == "abort")
+                             h.page.AbortDataRetreiveButton->click();
+                         else if (ending == "abort flag")
+                             h.session.AbortFlag = true;
+                     },
+                     nullptr});
+    h.choose(1);
+    h.view.accessCodeText = ending == "refused" ? QStringLiteral("9999") : QStringLiteral("1234");
+    h.page.RetrieveDataButtonClick();
+    QCOMPARE(h.page.lastOutcome(), DataRetrievePage::Outcome::Aborted);
+    QStringList expected = sent;
+    if (ending == "refused")
+        expected = QStringList{"0102270f"};
+    QCOMPARE(h.sent(), expected);
+    QVERIFY(!h.session.LoggedOn);
+
+    // Start on the Emulation page: the display stream is switched on, and
+    // nobody is told that a retrieval is busy.
+    h.answers.clear();
+    h.session.AbortFlag = false;
+    h.requests.SendDisplayControl(1);
+    QVERIFY2(!h.messageTexts().contains(QStringLiteral("Busy retreiving data")), qPrintable(h.messageTexts().join('|')));
+    QCOMPARE(h.sent().constLast(), QStringLiteral("270101"));
+}
+
+void TestDataRetrievePage::lateReplyWritesNoRow_data()
+{
+    QTest::addColumn<bool>("everyTime");
+    QTest::newRow("output 2 answered late every time") << true;
+    QTest::newRow("output 2 answered late the first time") << false;
+}
+
+void TestDataRetrievePage::lateReplyWritesNoRow()
+{
+    // Six outputs; the panel answers output 2 only after 6 s, beyond the
+    // reply time-out of 5 s, so that the request goes out again and two
+    // replies for output 2 come.
+    QFETCH(bool, everyTime);
+    PageHarness h;
+    QByteArray limits = kLimits;
+    limits[13] = char(6); // OutputCount
+    int output2Sendings = 0;
+    int lateReplies = 0;
+    h.api.panel = [&, base = h.api.panel](const QByteArray &command) {
+        const quint8 node = quint8(command.at(0));
+        const quint8 code = quint8(command.at(1));
+        if (code == 0x86)
+            return PanelAnswer{true, record(node, 6, limits)};
+        if (code == 0x8C && command.mid(3) == QByteArray::fromHex("0002")) {
+            if (++output2Sendings == 1 || everyTime) {
+                const QByteArray reply = record(node, 12, QByteArray::fromHex("0002" "01" "00" "00000000" "024C41"));
+                QTimer::singleShot(platform::scaledInterval(6000), [&h, &lateReplies, reply] {
+                    platform::postMessage(h.api.window, platform::WM_USER + 0x0D, 0, reply);
+                    h.api.post(platform::WM_USER + 0x04, 4);
+                    ++lateReplies;
+                });
+                return PanelAnswer{true, QByteArray()}; // acknowledged now, answered later
+            }
+        }
+        return base(command);
+    };
+    h.choose(5);
+    h.retrieve();
+    QCOMPARE(output2Sendings, 2);
+    // Every late reply has come and gone through the dispatch.
+    QTRY_COMPARE(lateReplies, everyTime ? 2 : 1);
+    const int statesSeen = int(h.view.diagTexts.size());
+    h.api.post(platform::WM_USER + 0x04, 4);
+    QTRY_VERIFY(int(h.view.diagTexts.size()) > statesSeen);
+
+    QStringList numbers;
+    for (int row = 1; row < h.page.grid().rowCount(); ++row) {
+        if (!h.page.grid().cell(0, row).isEmpty())
+            numbers << h.page.grid().cell(0, row);
+    }
+    QCOMPARE(numbers, (QStringList{"1", "2", "3", "4", "5", "6"}));
+    h.page.printTable().open();
+    QCOMPARE(h.page.printTable().records().size(), 6);
+    h.page.printTable().close();
+    QCOMPARE(h.page.lastOutcome(), DataRetrievePage::Outcome::Completed);
+    QCOMPARE(h.sent().constLast(), kLogOut);
 }
 
 void TestDataRetrievePage::abortEndsTheRetrievalAtOnce()
