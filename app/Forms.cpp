@@ -38,6 +38,7 @@ Forms::Forms(KxLinkApi *api)
 
     Form1->AboutForm = AboutForm;
     Form1->DataScopeForm = DataScopeForm;
+    connectDataScope();
     Form1->DlgConnect = DlgConnect;
     Form1->DlgDialBack = DlgDialBack;
     Form1->PasswordDlg = PasswordDlg;
@@ -67,8 +68,22 @@ void Forms::connectSiteDialogs()
     dlgDelete->setResetDataViews([form] { form->sessionControl().ResetDataViews(); });
 }
 
+void Forms::connectDataScope()
+{
+    MainLinkView &view = Form1->linkView();
+    TDataScopeForm *scope = DataScopeForm;
+    view.scopePaused = [scope] { return scope->ScopePaused; };
+    view.scopeReceived = [scope](int count, const QByteArray &bytes) { scope->TraceReceived(count, bytes); };
+    view.scopeSent = [scope](int count, const QByteArray &bytes) { scope->TraceSent(count, bytes); };
+}
+
 Forms::~Forms()
 {
+    // The scope goes before the main window: no frame may reach it then.
+    MainLinkView &view = Form1->linkView();
+    view.scopePaused = nullptr;
+    view.scopeReceived = nullptr;
+    view.scopeSent = nullptr;
     // The main window goes last: it unbinds the library.
     while (!m_windows.isEmpty())
         delete m_windows.takeLast();

@@ -52,6 +52,8 @@ private:
     // The connect, dial-back, access code and delete dialogs work on the
     // main window's link and address book.
     void connectSiteDialogs();
+    // The raw frames of the main window's link go to the data scope.
+    void connectDataScope();
 
     QList<QWidget *> m_windows;
 };
