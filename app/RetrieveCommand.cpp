@@ -8,6 +8,7 @@
 #include "DataRetrievePage.h"
 #include "DialogSeam.h"
 #include "Forms.h"
+#include "PDataScope.h"
 #include "PMain.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -163,8 +165,9 @@ int runRetrieveCommand(int &argc, char **argv, const QStringList &arguments)
     const QCommandLineOption zoneTest(QStringLiteral("zone-test-filter"), QStringLiteral("Item of the zone test list (0 to 2)."), QStringLiteral("N"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The text file to write."), QStringLiteral("FILE"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("The report as PDF."), QStringLiteral("FILE"));
+    const QCommandLineOption trace(QStringLiteral("trace"), QStringLiteral("The data scope lines of the exchange."), QStringLiteral("FILE"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
-    for (const QCommandLineOption *o : {&site, &panel, &kind, &code, &loop, &sensors, &range, &systemZone, &zoneTest, &out, &pdf, &help})
+    for (const QCommandLineOption *o : {&site, &panel, &kind, &code, &loop, &sensors, &range, &systemZone, &zoneTest, &out, &pdf, &trace, &help})
         parser.addOption(*o);
     if (!parser.parse(arguments)) {
         printErr(QStringLiteral("velmora retrieve: %1").arg(parser.errorText()));
@@ -194,6 +197,12 @@ int runRetrieveCommand(int &argc, char **argv, const QStringList &arguments)
         return ExitUsage;
     }
 
+    QFile traceFile(parser.value(trace));
+    if (parser.isSet(trace) && !traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        printErr(QStringLiteral("velmora retrieve: cannot write the trace file '%1': %2").arg(traceFile.fileName(), traceFile.errorString()));
+        return ExitFailure;
+    }
+
     // The job runs through the windows, without showing them to anyone.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -211,6 +220,8 @@ int runRetrieveCommand(int &argc, char **argv, const QStringList &arguments)
     {
         Forms forms;
         TForm1 &form = *forms.Form1;
+        if (traceFile.isOpen())
+            forms.DataScopeForm->setTraceDevice(&traceFile);
         form.FormShow();
         DataRetrievePage &page = *form.DataRetrievePageWidget;
 
@@ -271,6 +282,15 @@ int runRetrieveCommand(int &argc, char **argv, const QStringList &arguments)
         }
         // Hang up and close as the window's Close does.
         form.close();
+        forms.DataScopeForm->setTraceDevice(nullptr);
+    }
+    if (traceFile.isOpen()) {
+        const bool written = traceFile.flush() && traceFile.error() == QFileDevice::NoError;
+        traceFile.close();
+        if (!written) {
+            printErr(QStringLiteral("velmora retrieve: cannot write the trace file '%1': %2").arg(traceFile.fileName(), traceFile.errorString()));
+            rc = ExitFailure;
+        }
     }
     platform::setDialogAnswerer(nullptr);
     return rc;

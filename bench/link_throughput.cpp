@@ -6,17 +6,26 @@
 // speed, 10 bits a byte, stuffing included) and the CPU share of this
 // process. The last line is the link utilisation at 115200 baud: ceiling
 // time over measured time.
+//
+// With --scope the data scope window is shown and every frame is traced in
+// it, as the main window does while the scope is open; --trace FILE also
+// writes the scope lines to FILE.
 
 #include "BenchSupport.h"
+#include "PDataScope.h"
 #include "Posting.h"
 #include "kxlink.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -41,6 +50,7 @@ public:
     bool linkReady = false;
     qint64 bytesOnLine = 0;
     int replies = 0;
+    TDataScopeForm *scope = nullptr;
 
     // Lets the event loop run until the condition holds or the time is up.
     template <typename Condition>
@@ -68,8 +78,14 @@ protected:
         case KX_MSG_RAW_RECEIVED:
             if (m.size() > 3)
                 bytesOnLine += lineBytes(m.data() + 3, m.size() - 3);
+            if (scope && !scope->ScopePaused)
+                scope->TraceReceived(int(m.wParam & 0xFFFF), m.bytes);
             break;
-        case KX_MSG_RAW_SENT: bytesOnLine += lineBytes(m.data(), m.size()); break;
+        case KX_MSG_RAW_SENT:
+            bytesOnLine += lineBytes(m.data(), m.size());
+            if (scope && !scope->ScopePaused)
+                scope->TraceSent(int(m.wParam & 0xFFFF), m.bytes);
+            break;
         default: break;
         }
     }
@@ -83,10 +99,11 @@ struct Result
     double cpuShare = 0;
 };
 
-Result run(int baud)
+Result run(int baud, TDataScopeForm *scope)
 {
     bench::SimulatedLine line(bench::benchSourceDir() + QStringLiteral("/scenarios/throughput.json"), baud);
     Station station;
+    station.scope = scope;
     CurrentWindow(station.windowHandle());
     if (OwnNodeID(0, 0, 7) != 1 || OpenComPort(1, quint32(baud), 8, 1, 0) != 1) {
         bench::fail("link_throughput: cannot open the link at %d baud", baud);
@@ -136,11 +153,50 @@ Result run(int baud)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bool withScope = false;
+    const char *traceFile = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--scope") == 0) {
+            withScope = true;
+        } else if (std::strcmp(argv[i], "--trace") == 0 && i + 1 < argc) {
+            withScope = true;
+            traceFile = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: link_throughput [--scope] [--trace FILE]\n");
+            return 2;
+        }
+    }
+    std::unique_ptr<QCoreApplication> app;
+    if (withScope)
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+
+    std::unique_ptr<TDataScopeForm> scope;
+    QFile trace;
+    if (withScope) {
+        scope = std::make_unique<TDataScopeForm>();
+        scope->show();
+        if (traceFile) {
+            trace.setFileName(QString::fromLocal8Bit(traceFile));
+            if (!trace.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                std::fprintf(stderr, "link_throughput: cannot write %s\n", traceFile);
+                return 1;
+            }
+            scope->setTraceDevice(&trace);
+        }
+        std::printf("data scope shown and tracing%s%s\n", traceFile ? " to " : "", traceFile ? traceFile : "");
+    }
+
     LoadDll();
-    run(9600);
-    const Result fast = run(115200);
+    run(9600, scope.get());
+    const Result fast = run(115200, scope.get());
     UnloadDll();
+    if (scope) {
+        scope->flushTrace();
+        std::printf("data scope: %lld lines in the trace\n", (long long)scope->traceLines().size());
+        scope->setTraceDevice(nullptr);
+    }
     std::printf("link utilisation: %.2f\n", fast.ceilingMs / fast.measuredMs);
     return 0;
 }

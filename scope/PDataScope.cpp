@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QIODevice>
@@ -80,6 +81,9 @@ TDataScopeForm::TDataScopeForm(QWidget *parent)
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setUndoRedoEnabled(false);
+    // Tab stops every 8 characters: the TAB after the time takes the first
+    // byte to the column of ST in the legend.
+    Memo1->setTabStopDistance(8 * QFontMetricsF(Memo1->font()).horizontalAdvance(QLatin1Char(' ')));
     // The selection stays visible while the focus is elsewhere.
     QPalette trace = Memo1->palette();
     trace.setColor(QPalette::Inactive, QPalette::Highlight, trace.color(QPalette::Active, QPalette::Highlight));
