@@ -75,7 +75,7 @@ void TestPanelModel::replies_data()
                             << QByteArray::fromHex("0C" "0002" "04" "31" "01022107" "02" "4642");
     QTest::newRow("logic") << QByteArray::fromHex("8D0003") << QByteArray::fromHex("0D" "0003" "01" "04" "02" "1E");
     QTest::newRow("log-in by the access code") << QByteArray::fromHex("0104D2") << QByteArray::fromHex("2300");
-    QTest::newRow("no data for sensor values") << QByteArray::fromHex("980105") << QByteArray();
+    QTest::newRow("no data for an unknown request") << QByteArray::fromHex("8E0105") << QByteArray();
 }
 
 void TestPanelModel::replies()

@@ -123,7 +123,7 @@ PanelData panelFrom(const QJsonValue &value)
     checkKeys(root, QString(),
               {"host_version", "variant", "sensors_per_loop", "loop_count", "first_zone", "last_zone", "area_count",
                "input_count", "output_count", "logic_count", "event_capacity", "loops", "zones", "areas", "inputs",
-               "outputs", "logic"});
+               "outputs", "logic", "status"});
     PanelData d;
     if (root.contains("host_version")) {
         d.hostVersion = text(root, "host_version", QString());
@@ -230,6 +230,11 @@ PanelData panelFrom(const QJsonValue &value)
         l.value = bytesList(o, "value", path, 2);
         d.logic.append(l);
     }
+    if (root.contains("status")) {
+        QString path, what;
+        if (!parsePanelStatus(root.value("status"), &d.status, &path, &what))
+            throw ParseError{path.isEmpty() ? QStringLiteral("status") : sub("status", path), what};
+    }
     return d;
 }
 
@@ -327,6 +332,8 @@ std::optional<PanelModel::Reply> PanelModel::answer(quint8 code, const QByteArra
     case 0x8B: return Reply{11, point(m_data.inputs, be16(payload), 3)};
     case 0x8C: return Reply{12, point(m_data.outputs, be16(payload), 4)};
     case 0x8D: return Reply{13, logicLine(be16(payload))};
+    case 0x98: case 0x99: case 0x9A: case 0x9E: case 0x9F: case 0xA2: case 0xAE:
+        return statusAnswer(code, payload);
     default: return std::nullopt;
     }
 }

@@ -25,6 +25,8 @@
 // An item that the scenario does not list is answered as an empty one (its
 // number, the rest 0). docs/simulator.md describes the scenario keys.
 
+#include "PanelStatus.h"
+
 #include <QByteArray>
 #include <QJsonValue>
 #include <QList>
@@ -114,6 +116,7 @@ struct PanelData
     QList<PointData> inputs;
     QList<PointData> outputs;
     QList<LogicData> logic;
+    PanelStatus status;    // live data (PanelStatus.h)
 };
 
 // Reads the "panel" object of a node. On failure returns false with the
@@ -143,6 +146,9 @@ public:
     int logicCount() const;
 
 private:
+    // Live data and zone test replies (PanelStatus.cpp).
+    std::optional<Reply> statusAnswer(quint8 code, const QByteArray &payload) const;
+
     QByteArray limits() const;
     QByteArray sensor(int loop, int address) const;
     QByteArray zone(int number) const;
