@@ -250,8 +250,12 @@ int runRetrieveCommand(int &argc, char **argv, const QStringList &arguments)
                 page.ComboBoxDataRetrieveInfoChange();
                 page.ComboBoxDRLoop->setCurrentIndex(loopIndex);
                 page.ComboBoxDRLoopChange();
-                page.ComboBoxDRSensor->setCurrentIndex(sensorIndex);
-                page.ComboBoxDRSensorChange();
+                // The sensor list also bounds the zone test addresses; left
+                // alone, they stay at 1 to 128 as after the program's start.
+                if (parser.isSet(sensors) || kindIndex == 0 || kindIndex == 7) {
+                    page.ComboBoxDRSensor->setCurrentIndex(sensorIndex);
+                    page.ComboBoxDRSensorChange();
+                }
                 page.ComboBoxDRrange->setCurrentIndex(rangeIndex);
                 page.ComboBoxDRrangeChange();
                 page.SystemZonesEdit->setValue(zoneValue);

@@ -120,6 +120,9 @@ private slots:
     void initTestCase();
     void configurationKinds_data();
     void configurationKinds();
+    void statusKinds_data();
+    void statusKinds();
+    void hostGate();
     void wrongAccessCode();
     void reportAsPdf();
 
@@ -201,6 +204,100 @@ void TestRetrieveCommand::configurationKinds()
         else
             QCOMPARE(got.at(i), expected.at(i));
     }
+}
+
+// The live data kinds and the zone test results, every line of the file as
+// the demo scenario's status values give it.
+void TestRetrieveCommand::statusKinds_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("expected");
+    const QString header1 = QStringLiteral("projectDEMO-SITE-01PANEL1  Repeater255\r");
+    const QString header3 = QStringLiteral("projectDEMO-SITE-01PANEL3  Repeater255\r");
+    const QString never = QStringLiteral("0/0 00:00\t0/0 00:00\t\r");
+    QTest::newRow("7 sensor values, loop 1, 1-10, host 8.37")
+        << QStringList{"--panel", "1", "--kind", "7", "--access-code", "1234", "--loop", "1", "--sensor-range", "1"}
+        << QStringList{header1,
+                       "LOOP\tSENSOR\tFIELD TYPE\tADJUSTED VALUE\tFIELD VALUE\tAVERAGE\tLOWEST\tHIGHEST\tTEST\t"
+                       "CONTAM.\tCOMMS.\tALARM COUNT\tLOWEST\tHIGHEST\t\r",
+                       "1\t1\tMCP\t16\t16\t16\t16\t16\t0\t0\t0\t0\t20/11 06:00\t20/11 06:00\t\r",
+                       "1\t2\tMCP\t16\t16\t16\t16\t16\t0\t0\t0\t0\t20/11 06:00\t20/11 06:00\t\r",
+                       "1\t3\tOPT\t31\t33\t32\t29\t41\t112\t6\t0\t0\t2/11 04:10\t28/11 12:47\t\r",
+                       "1\t4\tOPT\t32\t35\t34\t30\t44\t110\t9\t0\t0\t3/11 03:55\t1/12 13:02\t\r",
+                       "1\t5\tION\t44\t48\t47\t40\t96\t0\t22\t0\t1\t15/11 05:20\t8/12 12:31\t\r",
+                       "1\t6\tSIM\t16\t16\t16\t16\t16\t0\t0\t0\t0\t20/11 06:00\t20/11 06:00\t\r",
+                       "1\t7\tMUL\t38\t71\t69\t55\t88\t115\t78\t0\t0\t1/10 02:30\t11/12 14:05\t\r",
+                       "1\t8\tMCP\t0\t0\t0\t0\t0\t0\t0\t12\t0\t" + never,
+                       "1\t9\tASP1\t35\t58\t52\t31\t74\t0\t41\t0\t0\t1/9 02:00\t10/12 15:22\t\r",
+                       "1\t10\tOPT\t32\t34\t33\t30\t43\t0\t7\t0\t0\t12/11 01:45\t30/11 17:10\t\r"};
+    QTest::newRow("8 zone status, host 8.37")
+        << QStringList{"--panel", "1", "--kind", "8", "--access-code", "1234"}
+        << QStringList{header1,
+                       "ZONE\tFIRE\tFAULT\tCOINC.\tISO.\tTEST\tCOND.\tENABLED\tNIGHT MODE\tSEC. MODE\tALM. CNT\t"
+                       "FAULT CNT\tCOND. CNT\tCOINC. CNT\tISO. CNT\tTEST START\tTEST END\t\r",
+                       "1\ton\toff\toff\toff\toff\toff\ton\toff\toff\t3\t1\t0\t0\t0\t" + never,
+                       "2\toff\toff\toff\toff\toff\toff\ton\toff\toff\t1\t0\t0\t0\t0\t5/12 08:15\t5/12 09:02\t\r",
+                       "3\toff\toff\toff\toff\toff\toff\ton\ton\toff\t0\t0\t2\t0\t0\t" + never,
+                       "4\toff\toff\toff\toff\ton\toff\ton\toff\toff\t1\t0\t0\t0\t0\t12/12 09:30\t0/0 00:00\t\r",
+                       "5\toff\toff\toff\toff\toff\ton\ton\toff\toff\t0\t2\t5\t0\t0\t" + never,
+                       "6\toff\ton\toff\toff\toff\toff\ton\toff\toff\t0\t4\t0\t0\t0\t" + never,
+                       "7\toff\toff\toff\toff\toff\toff\ton\toff\toff\t0\t0\t0\t1\t0\t" + never,
+                       "8\toff\toff\toff\toff\toff\toff\ton\toff\ton\t0\t0\t0\t0\t0\t" + never,
+                       "9\toff\toff\toff\ton\toff\toff\toff\toff\toff\t0\t0\t0\t0\t1\t" + never,
+                       "10\toff\toff\toff\toff\toff\toff\ton\toff\toff\t0\t258\t0\t0\t0\t" + never};
+    QTest::newRow("9 area status, host 8.37")
+        << QStringList{"--panel", "1", "--kind", "9", "--access-code", "1234"}
+        << QStringList{header1,
+                       "AREA\tFIRE\tFAULT\tCOINC.\tISO.\tENABLED\tALM. CNT\tFAULT CNT\tCOND. CNT\tCOINC. CNT\tISO. CNT\t\r",
+                       "1\ton\ton\toff\toff\ton\t4\t7\t7\t0\t0\t\r", "2\toff\toff\ton\ton\ton\t0\t258\t0\t1\t1\t\r"};
+    QTest::newRow("10 loop status, host 8.37")
+        << QStringList{"--panel", "1", "--kind", "10", "--access-code", "1234"}
+        << QStringList{header1, "LOOP\tOVERLOAD A\tOVERLOAD B\tOPEN LOOP\tLOOP PART ISO.\tISOLATED\t\r",
+                       "1\toff\toff\toff\toff\toff\t\r", "2\toff\toff\ton\toff\toff\t\r"};
+    QTest::newRow("11 input states, all")
+        << QStringList{"--panel", "1", "--kind", "11", "--access-code", "1234", "--range", "0"}
+        << QStringList{header1, "INPUT \tSTATE\t\r", "1\tTRUE\t\r", "2\tFALSE\t\r", "3\tFALSE\t\r",
+                       "4\tTRUE\t\r", "5\tFALSE\t\r", "6\tFALSE\t\r"};
+    QTest::newRow("12 output states, 1-100")
+        << QStringList{"--panel", "1", "--kind", "12", "--access-code", "1234", "--range", "1"}
+        << QStringList{header1, "OUTPUT \tSTATE\t\r", "1\tTRUE\t\r", "2\tTRUE\t\r", "3\tFALSE\t\r",
+                       "4\tFALSE\t\r", "5\tFALSE\t\r"};
+    const QString zoneTestHeader = QStringLiteral("ZONE\tLOOP\tADDRESS\tDevice Type\tTest On Date\tTest On Time\t"
+                                                  "Test Off Date\tTest Off Time\tActivated\tReset\t\r");
+    QTest::newRow("16 zone tests, 1-10, tested, host 9.12")
+        << QStringList{"--panel", "3", "--kind", "16", "--access-code", "1234", "--sensor-range", "1",
+                       "--zone-test-filter", "1"}
+        << QStringList{header3, zoneTestHeader, "1\t1\t1\tMCP\t30/11\t10:00\t30/11\t10:40\tOk\tOk\t\r",
+                       "1\t1\t2\tOPT\t30/11\t10:00\t30/11\t10:40\tOk\tOk\t\r",
+                       "2\t2\t1\tION\t12/12\t07:45\t00/00\t00:00\tFAULT\tFAULT\t\r"};
+    QTest::newRow("16 zone tests, 121-128, exceptions only")
+        << QStringList{"--panel", "3", "--kind", "16", "--access-code", "1234", "--sensor-range", "13",
+                       "--zone-test-filter", "2"}
+        << QStringList{header3, zoneTestHeader, "2\t1\t128\tMCP\t12/12\t07:45\t00/00\t00:00\tOk\tFAULT\t\r"};
+    QTest::newRow("16 zone tests, 1-10, all")
+        << QStringList{"--panel", "3", "--kind", "16", "--access-code", "1234", "--sensor-range", "1"}
+        << QStringList{header3, zoneTestHeader, "1\t1\t1\tMCP\t30/11\t10:00\t30/11\t10:40\tOk\tOk\t\r",
+                       "1\t1\t2\tOPT\t30/11\t10:00\t30/11\t10:40\tOk\tOk\t\r",
+                       "0\t1\t3\tnone\t00/00\t0:0\t00/00\t0:0\t-\t-\t\r", "0\t1\t4\t*", "0\t1\t5\t*", "0\t1\t6\t*",
+                       "0\t1\t7\t*", "0\t1\t8\t*", "0\t1\t9\t*", "0\t1\t10\tnone\t00/00\t0:0\t00/00\t0:0\t-\t-\t\r",
+                       "2\t2\t1\tION\t12/12\t07:45\t00/00\t00:00\tFAULT\tFAULT\t\r",
+                       "0\t2\t2\t*", "0\t2\t3\t*", "0\t2\t4\t*", "0\t2\t5\t*", "0\t2\t6\t*", "0\t2\t7\t*",
+                       "0\t2\t8\t*", "0\t2\t9\t*", "0\t2\t10\tnone\t00/00\t0:0\t00/00\t0:0\t-\t-\t\r"};
+}
+
+void TestRetrieveCommand::statusKinds()
+{
+    configurationKinds();
+}
+
+// A kind that the panel's host does not have is refused with its message,
+// after the log-in, and nothing is saved.
+void TestRetrieveCommand::hostGate()
+{
+    const Site::Run run = m_site->retrieve({"--panel", "3", "--kind", "17", "--access-code", "1234"});
+    QVERIFY(run.exitCode != 0);
+    QVERIFY2(run.err.contains("System Zones only supported in Host V10.XX\n"), run.err.constData());
+    QVERIFY(run.file.isEmpty());
 }
 
 void TestRetrieveCommand::wrongAccessCode()
