@@ -1,5 +1,7 @@
 #include "PMain.h"
 
+#include "HistoryLogPage.h"
+
 #include "AddressPage.h"
 #include "CodePage1252.h"
 #include "DialogSeam.h"
@@ -269,9 +271,7 @@ void TForm1::FormShow()
     ComboBoxDRLoop->setCurrentIndex(0);
     ComboBoxDRSensor->setCurrentIndex(0);
     ComboBoxDRrange->setCurrentIndex(0);
-    ComboBoxHLnodeid->setCurrentIndex(0);
-    ComboBoxHLEventClass->setCurrentIndex(0);
-    ComboBoxHLEventType->setCurrentIndex(0);
+    HistoryLogPageWidget->ResetFilters();
     SystemZonesEdit->setValue(0);
 
     // 9.
@@ -421,6 +421,8 @@ void TForm1::TabbedNotebook1Change(int index)
 {
     if (TabbedNotebook1->widget(index) == Address_m)
         refillAddressList();
+    if (TabbedNotebook1->widget(index) == History_Log_m)
+        HistoryLogPageWidget->ResetFilters();
 }
 
 void TForm1::refillAddressList()

@@ -45,6 +45,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPrintDialog;
+namespace alarms { class HistoryLogPage; }
 class TPBigPrintForm;
 
 class TPPrintForm;
@@ -160,7 +161,9 @@ public:
     QLabel *WelcomeCaption2 = nullptr;
     QLabel *WelcomeCaption3 = nullptr;
 
-    // History Log page
+    // History Log page: the page (History_Log_m) holds its controls.
+    alarms::HistoryLogPage *HistoryLogPageWidget = nullptr;
+    QTableView *StringGridHistoryLog = nullptr;
     QComboBox *ComboBoxHLnodeid = nullptr;
     QComboBox *ComboBoxHLEventClass = nullptr;
     QComboBox *ComboBoxHLEventType = nullptr;

@@ -4,6 +4,8 @@
 
 #include "PMain.h"
 
+#include "HistoryLogPage.h"
+
 #include "AddressPage.h"
 #include "DataRetrievePage.h"
 #include "DialogSeam.h"
@@ -311,23 +313,15 @@ void TForm1::buildWelcomePage()
 
 void TForm1::buildHistoryLogPage()
 {
-    History_Log_m = makePage("History_Log_m");
-    auto *layout = new QVBoxLayout(History_Log_m);
-
-    auto *filters = named<QGroupBox>("GroupBoxHLFilters");
-    translate(filters, QT_TR_NOOP("Filters"), TextRole::Title);
-    auto *form = new QHBoxLayout(filters);
-    ComboBoxHLnodeid = named<QComboBox>("ComboBoxHLnodeid");
-    ComboBoxHLEventClass = named<QComboBox>("ComboBoxHLEventClass");
-    ComboBoxHLEventType = named<QComboBox>("ComboBoxHLEventType");
-    form->addWidget(label(QT_TR_NOOP("Panel:")));
-    form->addWidget(ComboBoxHLnodeid, 1);
-    form->addWidget(label(QT_TR_NOOP("Event class:")));
-    form->addWidget(ComboBoxHLEventClass, 1);
-    form->addWidget(label(QT_TR_NOOP("Event type:")));
-    form->addWidget(ComboBoxHLEventType, 2);
-    layout->addWidget(filters);
-    layout->addStretch(1);
+    // The page reads, filters and saves history files on its own; the window
+    // names the filter lists that its first show resets.
+    HistoryLogPageWidget = new alarms::HistoryLogPage(ProgramDirectory);
+    HistoryLogPageWidget->setObjectName(QStringLiteral("History_Log_m"));
+    History_Log_m = HistoryLogPageWidget;
+    ComboBoxHLnodeid = HistoryLogPageWidget->ComboBoxHLnodeid;
+    ComboBoxHLEventClass = HistoryLogPageWidget->ComboBoxHLEventClass;
+    ComboBoxHLEventType = HistoryLogPageWidget->ComboBoxHLEventType;
+    StringGridHistoryLog = HistoryLogPageWidget->StringGridHistoryLog;
 }
 
 void TForm1::buildDataRetrievePage()

@@ -11,6 +11,7 @@
 #include "Forms.h"
 #include "DialogSeam.h"
 #include "EmulateCommand.h"
+#include "HistoryCommand.h"
 #include "PMain.h"
 #include "RetrieveCommand.h"
 
@@ -51,6 +52,7 @@ const std::map<QString, Command> &commands()
     static const std::map<QString, Command> table = {
         {QStringLiteral("retrieve"), app::runRetrieveCommand},
         {QStringLiteral("emulate"), app::runEmulateCommand},
+        {QStringLiteral("history"), app::runHistoryCommand},
     };
     return table;
 }
@@ -96,7 +98,12 @@ int main(int argc, char **argv)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "TARVELIN: maintenance and remote supervision of Korvex fire-alarm control panels."));
+        "TARVELIN: maintenance and remote supervision of Korvex fire-alarm control panels.\n"
+        "\n"
+        "Without a command it opens the main window. Commands (each has --help):\n"
+        "  retrieve   retrieve one kind of data from a panel and save it\n"
+        "  emulate    emulate a panel's front and write its display\n"
+        "  history    query a history file and save the rows"));
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Show this help and exit."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
