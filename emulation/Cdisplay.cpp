@@ -47,16 +47,55 @@ void TDisplay::setBrush(const QBrush &brush)
     setBackground(brush.color());
 }
 
+QFont TDisplay::fittedFont(const QFont &font, int pitchX, int pitchY, QPaintDevice *device)
+{
+    QFont fitted = font;
+    if (pitchX <= 0 || pitchY <= 0)
+        return fitted;
+    // One step at a time (a pixel, or half a point for a font sized in
+    // points), down to the smallest size there is.
+    for (;;) {
+        const QFontMetrics metrics(fitted, device);
+        if (metrics.height() <= pitchY && metrics.horizontalAdvance(QLatin1Char('W')) <= pitchX)
+            break;
+        if (fitted.pixelSize() > 0) {
+            if (fitted.pixelSize() <= 1)
+                break;
+            fitted.setPixelSize(fitted.pixelSize() - 1);
+        } else {
+            if (fitted.pointSizeF() <= 1.0)
+                break;
+            fitted.setPointSizeF(qMax(1.0, fitted.pointSizeF() - 0.5));
+        }
+    }
+    return fitted;
+}
+
 void TDisplay::updateMetrics()
 {
-    const QFontMetrics metrics(m_font, m_canvas.isNull() ? static_cast<QPaintDevice *>(this) : &m_canvas);
-    // The canvas text height of "W": the font's line height, as a text
-    // height is measured on the panel's canvas.
-    m_glyphHeight = metrics.height();
+    QPaintDevice *device = m_canvas.isNull() ? static_cast<QPaintDevice *>(this) : &m_canvas;
     m_charWidth = CharPerLine() > 0 ? double(width() - 1 - 2 * m_vBorder) / CharPerLine() : 0.0;
     m_lineHeight = NumberOfLines() > 0 ? double(height() - 1 - 2 * m_hBorder) / NumberOfLines() : 0.0;
     m_pitchX = roundEven(m_charWidth);
     m_pitchY = roundEven(m_lineHeight);
+    // The characters are drawn in Font, made smaller where it would not fit
+    // its cell: a taller face would wipe the descenders of the line above
+    // with the boxes of the next line, and push the bars' base above their
+    // clamp (a face without Courier New's metrics is easily 17 pixels high
+    // at 12).
+    m_cellFont = fittedFont(m_font, m_pitchX, m_pitchY, device);
+    const QFontMetrics metrics(m_cellFont, device);
+    // The canvas text height of "W": the font's line height, as a text
+    // height is measured on the panel's canvas.
+    m_glyphHeight = metrics.height();
+}
+
+QSize TDisplay::cellBox(const QFontMetrics &metrics, QChar glyph) const
+{
+    // The box of the opaque text, never larger than the cell's pitch.
+    const int advance = qMax(metrics.horizontalAdvance(glyph), metrics.horizontalAdvance(QLatin1Char(' ')));
+    return QSize(m_pitchX > 0 ? qMin(advance, m_pitchX) : advance,
+                 m_pitchY > 0 ? qMin(metrics.height(), m_pitchY) : metrics.height());
 }
 
 QPoint TDisplay::cellOrigin(int line, int column) const
@@ -91,7 +130,7 @@ void TDisplay::paintCanvas()
     // Without lines or characters the pitch is undefined: only the frame.
     if (NumberOfLines() == 0 || CharPerLine() == 0)
         return;
-    painter.setFont(m_font);
+    painter.setFont(m_cellFont);
     for (int line = 0; line < NumberOfLines(); ++line) {
         for (int column = 0; column < CharPerLine(); ++column)
             drawCell(painter, line, column, cellColor(line, column));
@@ -105,8 +144,7 @@ void TDisplay::drawCell(QPainter &painter, int row, int column, const QColor &co
     const QChar glyph = glyphOf(cellChar(row, column));
     const QFontMetrics metrics = painter.fontMetrics();
     const QPoint corner = cellOrigin(row, column);
-    const int advance = qMax(metrics.horizontalAdvance(glyph), metrics.horizontalAdvance(QLatin1Char(' ')));
-    painter.fillRect(QRect(corner, QSize(advance, metrics.height())), m_brush.color());
+    painter.fillRect(QRect(corner, cellBox(metrics, glyph)), m_brush.color());
     painter.setPen(color);
     painter.drawText(QPoint(corner.x(), corner.y() + metrics.ascent()), QString(glyph));
 }
@@ -116,12 +154,14 @@ void TDisplay::drawCellsOnCanvas(int row, int firstColumn, int lastColumn)
     if (!canvasFits())
         return; // not painted yet: the first paint draws the store
     QPainter painter(&m_canvas);
-    painter.setFont(m_font);
+    painter.setFont(m_cellFont);
     const QFontMetrics metrics = painter.fontMetrics();
     QRect dirty;
     for (int column = firstColumn; column <= lastColumn; ++column) {
         drawCell(painter, row, column, cellColor(row, column));
-        dirty |= QRect(cellOrigin(row, column), QSize(qMax(m_pitchX, metrics.maxWidth()), metrics.height()));
+        // The glyph's ink may reach a little beyond its box.
+        dirty |= QRect(cellOrigin(row, column), QSize(qMax(m_pitchX, metrics.maxWidth()), metrics.height()))
+                     .adjusted(-2, -2, 2, 2);
     }
     update(dirty);
 }

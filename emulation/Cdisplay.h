@@ -5,7 +5,8 @@
 // drawn straight onto the surface and not stored; print screen of the text.
 //
 // Cell geometry, worked out by every full paint:
-//     GlyphHeight = text height of "W" in Font
+//     GlyphHeight = text height of "W" in the cell font (Font, made smaller
+//                   where it would not fit the pitch)
 //     CharWidth   = (Width  - 1 - 2 * VBorderSize) / CharPerLine
 //     LineHeight  = (Height - 1 - 2 * HBorderSize) / NumberOfLines
 //     cell (L, C) = (round(CharWidth) * C + VBorderSize, round(LineHeight) * L + HBorderSize)
@@ -26,6 +27,8 @@
 #include <QPen>
 #include <QWidget>
 
+class QFontMetrics;
+class QPaintDevice;
 class QPrinter;
 
 class TDisplay : public QWidget, public LcdScreen
@@ -57,6 +60,12 @@ public:
     void setBrush(const QBrush &brush);
     QFont Font() const { return m_font; }
     void setFont(const QFont &font) { m_font = font; }
+
+    // The font the characters are drawn in: Font, made smaller where its
+    // height or the width of "W" would exceed the cell's pitch, so that a
+    // cell's box never reaches into the next line or column.
+    QFont cellFont() const { return m_cellFont; }
+    static QFont fittedFont(const QFont &font, int pitchX, int pitchY, QPaintDevice *device);
 
     // Metrics of the last full paint (zero before the first).
     double CharWidth() const { return m_charWidth; }
@@ -107,12 +116,14 @@ private:
     void paintCanvas();
     void drawCell(class QPainter &painter, int row, int column, const QColor &color);
     void drawCellsOnCanvas(int row, int firstColumn, int lastColumn);
+    QSize cellBox(const QFontMetrics &metrics, QChar glyph) const;
 
     int m_vBorder = 10;
     int m_hBorder = 7;
     QPen m_pen;
     QBrush m_brush;
     QFont m_font;
+    QFont m_cellFont;
     double m_charWidth = 0;
     double m_lineHeight = 0;
     int m_glyphHeight = 0;

@@ -4,10 +4,33 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace emulation {
 
 // ---------------------------------------------------------------------------
 // Panel addresses
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// One or two digits, then optionally "/" and one or two digits.
+bool isAddressForm(const QByteArray &bytes)
+{
+    const qsizetype slash = bytes.indexOf('/');
+    const QByteArray panel = slash < 0 ? bytes : bytes.left(slash);
+    const QByteArray sub = slash < 0 ? QByteArray("0") : bytes.mid(slash + 1);
+    auto digits = [](const QByteArray &part) {
+        return !part.isEmpty() && part.size() <= 2 && std::all_of(part.begin(), part.end(), isDigit);
+    };
+    return digits(panel) && digits(sub);
+}
+
+} // namespace
 
 PanelAddress ParsePanelAddress(const QString &text, bool ok)
 {
@@ -15,19 +38,19 @@ PanelAddress ParsePanelAddress(const QString &text, bool ok)
     if (!ok)
         return address;
     const QByteArray bytes = platform::toCp1252(text);
+    // Only the forms above name a panel: one or two digits, optionally a
+    // slash and one or two digits. Anything else ("7 ", "+7", "a/b", "123")
+    // is no panel, rather than a node made up of character codes.
+    if (!isAddressForm(bytes))
+        return address;
     auto value = [&](int position) { return quint8(quint8(bytes.at(position - 1)) - 48); };
 
     switch (bytes.size()) {
     case 1:
-    case 2: {
-        bool isNumber = false;
-        const int number = bytes.toInt(&isNumber, 10);
-        if (!isNumber)
-            return PanelAddress{};
-        address.panel = quint8(number);
+    case 2:
+        address.panel = quint8(bytes.toInt());
         address.sub = NoSub;
         break;
-    }
     case 3: // P/S
         address.panel = value(1);
         address.sub = value(3);

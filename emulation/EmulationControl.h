@@ -16,8 +16,8 @@ namespace emulation {
 // Panel addresses
 //
 // The panel table's address text: "P" or "PP" (a panel, no sub-address),
-// "P/S", "P/SS", "PP/S" or "PP/SS". Digits are taken as character code - 48
-// without checking, sums modulo 256, as the panel table has always been read.
+// "P/S", "P/SS", "PP/S" or "PP/SS", in decimal digits, sums modulo 256. Any
+// other text (blanks, signs, letters, three digits in a row) names no panel.
 
 struct PanelAddress
 {

@@ -2,6 +2,7 @@
 
 #include "DialogSeam.h"
 #include "KeyPictures.h"
+#include "LcdFont.h"
 #include "RecordReader.h"
 #include "Timing.h"
 
@@ -90,12 +91,7 @@ EmulationPage::EmulationPage(LinkSession &session, EmulationState &state, QWidge
     LCDDisplay = new TDisplay(this);
     LCDDisplay->setObjectName(QStringLiteral("LCDDisplay"));
     LCDDisplay->setGeometry(LcdLeft, LcdTop, LcdWidth, LcdHeight);
-    QFont lcdFont(QStringLiteral("Courier New"));
-    lcdFont.setStyleHint(QFont::TypeWriter);
-    lcdFont.setFixedPitch(true);
-    lcdFont.setBold(true);
-    lcdFont.setPixelSize(12);
-    LCDDisplay->setFont(lcdFont);
+    LCDDisplay->setFont(emulation::lcdFont());
     LCDDisplay->setPen(QPen(QColor(0, 0, 255), 2));
     LCDDisplay->setVBorderSize(10);
     LCDDisplay->setHBorderSize(7);
@@ -209,6 +205,8 @@ QPushButton *EmulationPage::keyButton(const char *name, QWidget *parent)
     if (!picture.isNull()) {
         button->setIcon(picture);
         button->setIconSize(QSize(22, 22));
+        // A picture says less than a caption: the key's name on hover.
+        m_texts.append({button, emulation::keyPictureName(button->objectName()), TextRole::ToolTip});
     }
     if (code >= 0) {
         connect(button, &QPushButton::clicked, this, [this, code] {
@@ -400,7 +398,11 @@ QList<LedShape *> EmulationPage::leds() const
 void EmulationPage::retranslateUi()
 {
     for (const Text &t : std::as_const(m_texts)) {
-        if (auto *label = qobject_cast<QLabel *>(t.widget.data()))
+        if (!t.widget)
+            continue;
+        if (t.role == TextRole::ToolTip)
+            t.widget->setToolTip(tr(t.source));
+        else if (auto *label = qobject_cast<QLabel *>(t.widget.data()))
             label->setText(tr(t.source));
         else if (auto *button = qobject_cast<QPushButton *>(t.widget.data()))
             button->setText(tr(t.source));
@@ -560,8 +562,11 @@ void EmulationPage::UpdateLeds()
             continue;
         led->setBrushColor(entry.payloadByte < 0 ? emulation::ledGrey()
                                                  : emulation::ledColour(entry.table, record.p(entry.payloadByte)));
-        if (led == LED7 && m_procRunTimer)
-            m_procRunTimer->start(); // PROC. RUN. blinks from now on
+        // PROC. RUN. blinks from now on. A running timer is left alone:
+        // starting it again would restart its second, and with records
+        // coming more often than that it would never tick.
+        if (led == LED7 && m_procRunTimer && !m_procRunTimer->isActive())
+            m_procRunTimer->start();
     }
 }
 

@@ -146,10 +146,12 @@ private:
     void memoReleased(int virtualKey);
     void alphanumericReleased(int virtualKey);
 
+    enum class TextRole { Text, ToolTip };
     struct Text
     {
         QPointer<QWidget> widget;
         const char *source;
+        TextRole role = TextRole::Text;
     };
     QList<Text> m_texts;
     LinkSession &m_session;

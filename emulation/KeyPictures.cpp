@@ -1,5 +1,6 @@
 #include "KeyPictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -69,12 +70,26 @@ void draw(QPainter &p, Picture picture)
         p.setBrush(Qt::white);
         p.drawRect(QRectF(7, 14, 10, 7));
         break;
-    case Picture::Scroll:
-        // Up and down arrow heads: page through the list.
-        drawArrow(p, 270);
+    case Picture::Scroll: {
+        // Lines of a list beside a slim arrow with a head at either end:
+        // the list moves on, up or down. Nothing like the solid Up arrow.
         p.setBrush(Qt::NoBrush);
-        p.drawLine(QPointF(5, 22), QPointF(19, 22));
+        for (const qreal y : {6.0, 12.0, 18.0})
+            p.drawLine(QPointF(3, y), QPointF(11, y));
+        p.drawLine(QPointF(18, 7), QPointF(18, 17));
+        p.setBrush(ink);
+        QPainterPath heads;
+        heads.moveTo(18, 2);
+        heads.lineTo(22, 8);
+        heads.lineTo(14, 8);
+        heads.closeSubpath();
+        heads.moveTo(18, 22);
+        heads.lineTo(22, 16);
+        heads.lineTo(14, 16);
+        heads.closeSubpath();
+        p.drawPath(heads);
         break;
+    }
     case Picture::Exit: {
         // A door with an arrow leaving it.
         p.setBrush(Qt::NoBrush);
@@ -110,6 +125,23 @@ void draw(QPainter &p, Picture picture)
 }
 
 } // namespace
+
+const char *keyPictureName(const QString &buttonName)
+{
+    switch (pictureOf(buttonName)) {
+    case Picture::Display: return QT_TRANSLATE_NOOP("EmulationPage", "Display");
+    case Picture::Print: return QT_TRANSLATE_NOOP("EmulationPage", "Print");
+    case Picture::Scroll: return QT_TRANSLATE_NOOP("EmulationPage", "Scroll");
+    case Picture::Right: return QT_TRANSLATE_NOOP("EmulationPage", "Right");
+    case Picture::Exit: return QT_TRANSLATE_NOOP("EmulationPage", "Exit");
+    case Picture::Down: return QT_TRANSLATE_NOOP("EmulationPage", "Down");
+    case Picture::Up: return QT_TRANSLATE_NOOP("EmulationPage", "Up");
+    case Picture::Left: return QT_TRANSLATE_NOOP("EmulationPage", "Left");
+    case Picture::Enter: return QT_TRANSLATE_NOOP("EmulationPage", "Enter");
+    case Picture::None: break;
+    }
+    return nullptr;
+}
 
 QIcon keyPicture(const QString &buttonName)
 {

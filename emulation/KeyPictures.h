@@ -8,4 +8,7 @@
 namespace emulation {
 // The picture of the key button with this objectName (null icon for others).
 QIcon keyPicture(const QString &buttonName);
+// The key's name, shown as the picture key's tooltip: the untranslated text
+// in the context "EmulationPage" (nullptr for keys without a picture).
+const char *keyPictureName(const QString &buttonName);
 } // namespace emulation

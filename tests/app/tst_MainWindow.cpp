@@ -355,6 +355,40 @@ private slots:
         form->ProcRunTimer->stop();
     }
 
+    void procRunBlinksWhileLedRecordsComeFaster()
+    {
+        // LED state records arrive more often than the blink interval; each
+        // says PROC. RUN. is lit. The running timer is not restarted by them,
+        // so the LED still blinks.
+        auto form = makeForm();
+        form->show();
+        const QColor green(0, 255, 0), grey(128, 128, 128);
+        auto ledRecord = [&] {
+            LinkSession &s = form->Session;
+            s.ReceiveBuffer.fill(0);
+            s.ReceiveBuffer[0] = 1;       // node
+            s.ReceiveBuffer[1] = 54;      // LED states
+            s.ReceiveBuffer[2 + 16] = 1;  // payload byte 16: PROC. RUN. lit
+            form->EmulationPageWidget->UpdateLeds();
+        };
+        QTimer records;
+        records.setInterval(qMax(1, form->ProcRunTimer->interval() / 4));
+        connect(&records, &QTimer::timeout, form.get(), ledRecord);
+        QList<QColor> atTicks;
+        connect(form->ProcRunTimer, &QTimer::timeout, form.get(), [&] { atTicks << form->LED7->brushColor(); });
+        QSignalSpy ticks(form->ProcRunTimer, &QTimer::timeout);
+
+        ledRecord();
+        QVERIFY(form->ProcRunTimer->isActive());
+        records.start();
+        while (ticks.count() < 2 && ticks.wait(5000)) {
+        }
+        records.stop();
+        QVERIFY2(ticks.count() >= 2, "PROC. RUN. stopped blinking");
+        QVERIFY(atTicks.contains(green));
+        QVERIFY(atTicks.contains(grey));
+    }
+
     void timers_data()
     {
         QTest::addColumn<QString>("name");

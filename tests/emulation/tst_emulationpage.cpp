@@ -5,6 +5,7 @@
 #include "EmulationPage.h"
 
 #include "DialogSeam.h"
+#include "KeyPictures.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -93,9 +94,20 @@ private slots:
         QTest::newRow("1/15") << "1/15" << 1 << 15 << 143;
         QTest::newRow("31/7") << "31/7" << 31 << 7 << 255;
         QTest::newRow("12/15") << "12/15" << 12 << 15 << 63;
-        // Digits are not checked: "a" is 97 - 48.
-        QTest::newRow("3 characters unchecked") << "a/b" << 49 << 50 << (0x8C | 50);
         QTest::newRow("4 characters without a slash") << "1234" << 0 << 0 << 0;
+        // Only digits in the forms above name a panel; anything else is none,
+        // never a node made up of character codes.
+        QTest::newRow("trailing blank") << "7 " << 0 << 0 << 0;
+        QTest::newRow("leading blank") << " 7" << 0 << 0 << 0;
+        QTest::newRow("sign") << "+7" << 0 << 0 << 0;
+        QTest::newRow("negative") << "-1" << 0 << 0 << 0;
+        QTest::newRow("letters around a slash") << "a/b" << 0 << 0 << 0;
+        QTest::newRow("three digits") << "123" << 0 << 0 << 0;
+        QTest::newRow("blank sub-address") << "1/ " << 0 << 0 << 0;
+        QTest::newRow("no sub after the slash") << "12/" << 0 << 0 << 0;
+        QTest::newRow("no panel before the slash") << "/12" << 0 << 0 << 0;
+        QTest::newRow("blank in PP/SS") << "1 /15" << 0 << 0 << 0;
+        QTest::newRow("letter in PP/SS") << "12/1x" << 0 << 0 << 0;
         QTest::newRow("ab") << "ab" << 0 << 0 << 0;
         QTest::newRow("six characters") << "12/345" << 0 << 0 << 0;
         QTest::newRow("empty") << "" << 0 << 0 << 0;
@@ -365,6 +377,68 @@ private slots:
         h.page.UpdateLeds();
         QCOMPARE(h.page.LED1->brushColor(), QColor(128, 128, 128));
         QCOMPARE(h.page.LED24->brushColor(), QColor(128, 128, 128));
+    }
+
+    // --- Picture keys
+
+    void pictureKeysAreNamed_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Display") << "BitBtnDisplay" << "Display";
+        QTest::newRow("Print") << "BitBtnPrint" << "Print";
+        QTest::newRow("Scroll") << "BitBtnScroll" << "Scroll";
+        QTest::newRow("Right") << "BitBtnRight" << "Right";
+        QTest::newRow("Exit") << "BitBtnExit" << "Exit";
+        QTest::newRow("Down") << "BitBtnDown" << "Down";
+        QTest::newRow("Up") << "BitBtnUP" << "Up";
+        QTest::newRow("Left") << "BitBtnLeft" << "Left";
+        QTest::newRow("Enter") << "BitBtnEnter" << "Enter";
+    }
+
+    void pictureKeysAreNamed()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        Harness h;
+        auto *key = h.page.findChild<QPushButton *>(button);
+        QVERIFY(key);
+        QVERIFY(!key->icon().isNull());
+        QCOMPARE(key->toolTip(), name);
+    }
+
+    void pictureKeysLookApart()
+    {
+        // No picture is another one with a little added or taken away: the
+        // painted pixels that two pictures share are at most three quarters
+        // of those painted in either (the arrows, one shape turned, share
+        // their middles). So the Scroll key does not look like Up.
+        const QStringList keys = {"BitBtnDisplay", "BitBtnPrint", "BitBtnScroll", "BitBtnRight", "BitBtnExit",
+                                  "BitBtnDown",    "BitBtnUP",    "BitBtnLeft",   "BitBtnEnter"};
+        QList<QImage> ink;
+        for (const QString &key : keys) {
+            const QImage picture = emulation::keyPicture(key).pixmap(QSize(24, 24), 1.0).toImage();
+            QCOMPARE(picture.size(), QSize(24, 24));
+            ink.append(picture.convertToFormat(QImage::Format_ARGB32));
+        }
+        QStringList alike;
+        for (int a = 0; a < keys.size(); ++a) {
+            for (int b = a + 1; b < keys.size(); ++b) {
+                int both = 0, either = 0;
+                for (int y = 0; y < 24; ++y) {
+                    for (int x = 0; x < 24; ++x) {
+                        const bool inA = qAlpha(ink[a].pixel(x, y)) > 64;
+                        const bool inB = qAlpha(ink[b].pixel(x, y)) > 64;
+                        both += inA && inB;
+                        either += inA || inB;
+                    }
+                }
+                QVERIFY(either > 0);
+                if (4 * both > 3 * either)
+                    alike << keys[a] + QLatin1Char('/') + keys[b];
+            }
+        }
+        QVERIFY2(alike.isEmpty(), qPrintable(alike.join(QLatin1String(", "))));
     }
 
     void objectNamesOfTheFront()

@@ -1,10 +1,13 @@
 // The LCD component as the main window sets it up (421 x 136, borders 10
 // and 7, 8 x 40, Courier New bold 12 px, blue pen, white brush): cell
 // geometry, the store operations, what a paint shows, bars and dots, and
-// print screen.
+// print screen. Pixels are counted as ink against the background, so the
+// tests hold with whatever fonts the machine has.
 
 #include "EmulationPage.h"
+#include "LcdFont.h"
 
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,9 +27,11 @@ QByteArray row(const TDisplay &lcd, int r)
     return lcd.rowText(r);
 }
 
-// Pixels of `color` inside and outside `box` on the canvas (logical
-// coordinates), within the frame drawn by the pen.
-QPair<int, int> inkInAndOut(const QImage &canvas, const QRect &box, const QColor &color)
+// Ink (any pixel that is not the background) inside and outside `box` on
+// the canvas (logical coordinates), within the frame drawn by the pen. Ink,
+// not one exact colour: how a glyph's edges are smoothed depends on the
+// font and the machine.
+QPair<int, int> inkInAndOut(const QImage &canvas, const QRect &box, const QColor &background = Qt::white)
 {
     const qreal ratio = canvas.devicePixelRatio();
     const QRect inside = QRect(QPoint(0, 0), canvas.deviceIndependentSize().toSize()).adjusted(3, 3, -3, -3);
@@ -34,7 +39,7 @@ QPair<int, int> inkInAndOut(const QImage &canvas, const QRect &box, const QColor
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
             const QPoint at(int(x / ratio), int(y / ratio));
-            if (canvas.pixelColor(x, y) != color || !inside.contains(at))
+            if (canvas.pixelColor(x, y) == background || !inside.contains(at))
                 continue;
             if (box.contains(at))
                 ++in;
@@ -43,6 +48,20 @@ QPair<int, int> inkInAndOut(const QImage &canvas, const QRect &box, const QColor
         }
     }
     return {in, out};
+}
+
+// Ink inside `box` only.
+int inkIn(const QImage &canvas, const QRect &box)
+{
+    return inkInAndOut(canvas, box).first;
+}
+
+// The pitch box of the cells (line, first..last column).
+QRect cellsBox(const TDisplay &lcd, int line, int first, int last)
+{
+    const QPoint corner = lcd.cellOrigin(line, first);
+    const QPoint end = lcd.cellOrigin(line + 1, last + 1);
+    return QRect(corner, end - QPoint(1, 1));
 }
 
 } // namespace
@@ -117,13 +136,101 @@ private slots:
 
     void glyphDrawnInItsCell()
     {
-        // A blue "W" written into cell (2, 5) inks only its box at (60, 37).
+        // A blue "W" written into cell (2, 5) inks only its cell at (60, 37),
+        // 10 across and 15 down, whatever face the machine has.
         lcd()->WriteText(2, 6, "W", kBlue);
-        const QFontMetrics metrics(lcd()->Font(), lcd());
-        const QRect box(QPoint(60, 37), QSize(10, metrics.height()));
-        const auto [in, out] = inkInAndOut(lcd()->canvas(), box, kBlue);
+        const QRect box(QPoint(60, 37), QSize(10, 15));
+        QCOMPARE(cellsBox(*lcd(), 2, 5, 5), box);
+        const auto [in, out] = inkInAndOut(lcd()->canvas(), box);
         QVERIFY(in > 4);
         QCOMPARE(out, 0);
+        QVERIFY(lcd()->GlyphHeight() <= 15);
+    }
+
+    // Whatever the face, a character never reaches beyond its cell: a face
+    // taller than the line pitch is drawn smaller. Sizes far beyond the
+    // pitch stand for a machine whose fallback face is taller than Courier
+    // New.
+    void cellsKeepToTheirPitch_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("the window's 12 pixels") << 12;
+        QTest::newRow("17 pixels") << 17;
+        QTest::newRow("24 pixels") << 24;
+        QTest::newRow("40 pixels") << 40;
+    }
+
+    void cellsKeepToTheirPitch()
+    {
+        QFETCH(int, pixelSize);
+        QFont font = lcd()->Font();
+        font.setPixelSize(pixelSize);
+        lcd()->setFont(font);
+        lcd()->Repaint();
+        QVERIFY2(lcd()->GlyphHeight() <= 15, qPrintable(QString::number(lcd()->GlyphHeight())));
+
+        // Descenders stay in their line when the line below is written.
+        lcd()->WriteText(2, 1, "gjpqy", Qt::black);
+        const QImage line2Alone = lcd()->canvas();
+        QCOMPARE(inkInAndOut(line2Alone, cellsBox(*lcd(), 2, 0, 4)).second, 0);
+        lcd()->WriteText(3, 1, "MMMMM", Qt::black);
+        QCOMPARE(inkIn(lcd()->canvas(), cellsBox(*lcd(), 2, 0, 4)), inkIn(line2Alone, cellsBox(*lcd(), 2, 0, 4)));
+        QVERIFY(inkIn(lcd()->canvas(), cellsBox(*lcd(), 3, 0, 4)) > 0);
+
+        // Writing a line again leaves the line below as it was: the cell's
+        // box does not reach into it.
+        const int line3 = inkIn(lcd()->canvas(), cellsBox(*lcd(), 3, 0, 4));
+        lcd()->WriteText(2, 1, "     ", Qt::black);
+        QCOMPARE(inkIn(lcd()->canvas(), cellsBox(*lcd(), 2, 0, 4)), 0);
+        QCOMPARE(inkIn(lcd()->canvas(), cellsBox(*lcd(), 3, 0, 4)), line3);
+
+        // Nor does a character reach into the next column.
+        const QRect wide = cellsBox(*lcd(), 5, 0, 4);
+        const int elsewhere = inkInAndOut(lcd()->canvas(), wide).second;
+        lcd()->WriteText(5, 1, "WWWWW", Qt::black);
+        QVERIFY(inkIn(lcd()->canvas(), wide) > 0);
+        QCOMPARE(inkInAndOut(lcd()->canvas(), wide).second, elsewhere);
+    }
+
+    // A bar whose top is clamped to its base leaves a stub of the base's
+    // height above 85 + VBorderSize - GlyphHeight: with the face fitted to
+    // the pitch it is always there.
+    void barStubAtTheClampShows_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("the window's 12 pixels") << 12;
+        QTest::newRow("24 pixels") << 24;
+    }
+
+    void barStubAtTheClampShows()
+    {
+        QFETCH(int, pixelSize);
+        QFont font = lcd()->Font();
+        font.setPixelSize(pixelSize);
+        lcd()->setFont(font);
+        lcd()->Repaint();
+        // x 16..26 (shifted by HBorderSize 7), y 60 (top clamped to 79).
+        lcd()->DrawBar(16, 60, 26, 85, '8', QColor(255, 255, 0), kBlue, 1.9f);
+        const QRect column(QPoint(23, 3), QPoint(32, lcd()->height() - 4));
+        QVERIFY(inkIn(lcd()->canvas(), column) > 0);
+        QCOMPARE(inkIn(lcd()->canvas(), column), inkIn(lcd()->canvas(), QRect(QPoint(23, 79), QPoint(32, 94))));
+    }
+
+    void theFaceHasCourierNewsMetrics()
+    {
+        // Courier New where it is installed, otherwise a face with its
+        // metrics (Liberation Mono) when the machine has one. Either way the
+        // window's 12 pixels fit the 15-pixel line pitch unchanged.
+        const QString standIn = emulation::lcdFontStandIn();
+        const QFontInfo info(lcd()->Font());
+        if (QFontDatabase::families().contains(QStringLiteral("Courier New")))
+            QVERIFY(standIn.isEmpty());
+        else if (!standIn.isEmpty())
+            QCOMPARE(info.family(), standIn);
+        else
+            QSKIP("neither Courier New nor a face with its metrics on this machine");
+        QCOMPARE(lcd()->cellFont().pixelSize(), 12);
+        QVERIFY(QFontMetrics(lcd()->Font(), lcd()).height() <= 15);
     }
 
     void clearArea_data()
@@ -216,8 +323,7 @@ private slots:
         QCOMPARE(lcd()->canvas().pixelColor(at * ratio), kBlue);
         lcd()->Repaint();
         QCOMPARE(lcd()->canvas().pixelColor(at * ratio), QColor(Qt::white));
-        const QRect box(lcd()->cellOrigin(1, 0), QSize(10, glyph));
-        QVERIFY(inkInAndOut(lcd()->canvas(), box, kBlue).first > 4);
+        QVERIFY(inkIn(lcd()->canvas(), cellsBox(*lcd(), 1, 0, 0)) > 4);
     }
 
     void barRect_data()
