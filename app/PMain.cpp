@@ -9,6 +9,7 @@
 #include "Language.h"
 #include "CallingSite.h"
 #include "DataRetrievePage.h"
+#include "FRMessage.h"
 #include "EmulationDecoders.h"
 #include "LinkDecoders.h"
 #include "LinkDispatch.h"
@@ -473,18 +474,21 @@ void TForm1::installRetrieval()
     DataRetrievePageWidget->attach(*m_linkRequests, *m_linkView, *m_api, ZoneMark, ProgramDirectory);
     DataRetrieveHooks hooks;
     hooks.showProgressMessage = [this] {
-        if (auto *label = RMessage ? RMessage->findChild<QLabel *>(QStringLiteral("Label1")) : nullptr)
-            label->setText(tr("Generating report..."));
-        if (RMessage)
-            RMessage->show();
+        if (auto *message = qobject_cast<TRMessage *>(RMessage)) {
+            message->setText(tr("Generating report..."));
+            // The access-code dialog comes next: the message, always on
+            // top, would cover its field and buttons. It shows once the
+            // code has been entered; a refused or cancelled code hides it
+            // before that, and it never shows.
+            message->showWhenClear(PasswordDlg);
+        }
     };
     hooks.setProgressText = [this](const QString &progress) {
         // Items done of items to fetch, under the progress message's own
-        // text and after the link in the status bar.
-        if (auto *label = RMessage ? RMessage->findChild<QLabel *>(QStringLiteral("Label1")) : nullptr) {
-            label->setText(tr("Generating report...") + QLatin1Char('\n') + progress);
-            RMessage->adjustSize();
-        }
+        // text and after the link in the status bar; the message grows to
+        // hold both lines.
+        if (auto *message = qobject_cast<TRMessage *>(RMessage))
+            message->setText(tr("Generating report...") + QLatin1Char('\n') + progress);
         m_linkView->setStatusBar(m_linkDispatch->onLineText() + QStringLiteral(" - ") + progress);
     };
     hooks.PrintButtonClick = [this] { PrintButtonClick(); };

@@ -14,7 +14,9 @@
 #include <QAction>
 #include <QDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -138,13 +140,51 @@ private slots:
     {
         Forms forms(&m_api);
         TRMessage *message = forms.RMessage;
-        QCOMPARE(message->size(), QSize(129, 43));
+        // 129 x 43, unless the face of this machine needs more for the text.
+        QCOMPARE(message->size(), QSize(129, 43).expandedTo(message->sizeHint()));
         QVERIFY(message->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(message->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(message->Label1->text(), QStringLiteral("Generating report..."));
         QVERIFY(message->Label1->alignment() & Qt::AlignHCenter);
         QVERIFY(message->Label1->alignment() & Qt::AlignVCenter);
         QCOMPARE(message->Panel1->frameShadow(), QFrame::Sunken);
+    }
+
+    void progressMessageHoldsItsText_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("title") << 12 << "Generating report...";
+        QTest::newRow("progress") << 12 << "Generating report...\nRetrieving 123 of 201";
+        QTest::newRow("large text, progress") << 16 << "Generating report...\nRetrieving 123 of 201";
+        QTest::newRow("large text, long progress") << 20 << "Generating report...\nRetrieving 65535 of 65535";
+    }
+
+    void progressMessageHoldsItsText()
+    {
+        // Both lines whole, however large the face: the window grows with
+        // its text (at least 129 x 43) and stays centred on the screen.
+        QFETCH(int, pixelSize);
+        QFETCH(QString, text);
+        Forms forms(&m_api);
+        TRMessage *message = forms.RMessage;
+        QFont font = message->font();
+        font.setPixelSize(pixelSize);
+        message->setFont(font);
+        message->show();
+        message->setText(text);
+
+        const QFontMetrics metrics(message->Label1->font());
+        const QSize needed = metrics.boundingRect(QRect(), Qt::AlignCenter, text).size();
+        const QRect room = message->Label1->contentsRect();
+        QVERIFY2(room.width() >= needed.width() && room.height() >= needed.height(),
+                 qPrintable(QStringLiteral("%1x%2 for %3x%4").arg(room.width()).arg(room.height())
+                                .arg(needed.width()).arg(needed.height())));
+        QVERIFY(message->rect().contains(message->Panel1->geometry()));
+        QVERIFY(message->Panel1->contentsRect().contains(message->Label1->geometry()));
+        QVERIFY(message->width() >= 129 && message->height() >= 43);
+        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY((message->frameGeometry().center() - centre).manhattanLength() <= 2);
     }
 };
 

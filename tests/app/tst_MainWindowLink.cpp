@@ -5,7 +5,9 @@
 
 #include "FakeKxLink.h"
 
+#include "DataRetrievePage.h"
 #include "DialogSeam.h"
+#include "FRMessage.h"
 #include "Forms.h"
 #include "LinkDecoders.h"
 #include "LinkDispatch.h"
@@ -20,6 +22,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +34,21 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kBrightGreen(0, 255, 0);
 const QColor kGrey(128, 128, 128);
+
+// Calls `seen` with the show and hide events of the watched widget.
+class ShowHideLog : public QObject
+{
+public:
+    std::function<void(QEvent::Type)> seen;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            seen(event->type());
+        return false;
+    }
+};
 
 class EventDecoders : public LinkDecoders
 {
@@ -275,6 +293,73 @@ private slots:
         QCOMPARE(m_api.calls, calls);
         QCOMPARE(m_form->Session.AbortFlag, onLine);
         QVERIFY(!m_form->Session.LoggedOn);
+    }
+
+    // --- The progress message and the access-code dialog
+
+    void progressMessageWaitsForTheAccessCode_data()
+    {
+        QTest::addColumn<bool>("onScreen"); // the dialog is shown and runs the event loop
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("timeline");
+        const QStringList entered{"code asked", "message shown", "message hidden"};
+        QTest::newRow("code entered") << false << int(QDialog::Accepted) << "1234" << entered;
+        QTest::newRow("cancelled") << false << int(QDialog::Rejected) << "1234" << QStringList{"code asked"};
+        QTest::newRow("not a number") << false << int(QDialog::Accepted) << "12a" << QStringList{"code asked"};
+        QTest::newRow("on screen, code entered") << true << int(QDialog::Accepted) << "1234" << entered;
+        QTest::newRow("on screen, cancelled") << true << int(QDialog::Rejected) << "1234" << QStringList{"code asked"};
+    }
+
+    void progressMessageWaitsForTheAccessCode()
+    {
+        // The progress message stays on top of everything: shown before the
+        // access-code dialog it covers its field and buttons. It comes once
+        // the code has been entered, and not at all when there is none.
+        QFETCH(bool, onScreen);
+        QFETCH(int, answer);
+        QFETCH(QString, code);
+        QFETCH(QStringList, timeline);
+        TRMessage *message = m_forms->RMessage;
+        QStringList seen;
+        ShowHideLog log;
+        log.seen = [&](QEvent::Type type) {
+            if (type == QEvent::Show) {
+                seen << QStringLiteral("message shown");
+                // Enough seen: the operator aborts the retrieval.
+                QTimer::singleShot(0, m_form, [this] { m_form->Session.AbortFlag = true; });
+            } else {
+                seen << QStringLiteral("message hidden");
+            }
+        };
+        message->installEventFilter(&log);
+        m_answers->answerForm(QStringLiteral("PasswordDlg"), [&](QDialog *dialog) {
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("AccessCodeEdit")))
+                edit->setText(code);
+            if (onScreen) {
+                // As a modal dialog runs: on screen while events are handled.
+                dialog->show();
+                QCoreApplication::processEvents();
+            }
+            seen << (message->isVisible() ? QStringLiteral("code asked under the message") : QStringLiteral("code asked"));
+            if (onScreen)
+                dialog->done(answer);
+            return answer;
+        });
+
+        QStandardItemModel panels;
+        panels.appendRow(new QStandardItem(QStringLiteral("1")));
+        m_form->DataRetreiveDBGrid->setModel(&panels);
+        m_form->DataRetreiveDBGrid->setCurrentIndex(panels.index(0, 0));
+        m_form->ComboBoxDataRetrieveInfo->setCurrentIndex(1); // zones: no selectors
+        m_form->Session.OnLine = true;
+        m_form->DataRetrievePageWidget->RetrieveDataButtonClick();
+        QCoreApplication::processEvents(); // a late showing would come now
+
+        QCOMPARE(seen, timeline);
+        QVERIFY(!message->isVisible());
+        QVERIFY(!message->isShowPending());
+        m_form->DataRetreiveDBGrid->setModel(nullptr);
     }
 
     void closingTheWindowEndsAWaitForTheCarrier()
