@@ -207,6 +207,7 @@ void TestNetDir::refusedValues_data()
     QTest::newRow("128 characters") << Parameter << QByteArray(128, 'a')
                                     << QByteArray("The value is 128 characters long; a configuration field holds at most 127 characters");
     QTest::newRow("two lines") << Parameter << QByteArray("/srv/pdx\n[X]") << QByteArray("The value must be one line of text");
+    QTest::newRow("trailing blank") << Parameter << QByteArray("/srv/pdx ") << QByteArray("The value must not begin or end with a blank");
 }
 
 void TestNetDir::refusedValues()
@@ -257,7 +258,7 @@ void TestNetDir::fileKeepsEveryOtherByte()
 {
     QTemporaryDir dir;
     qputenv("VELMORA_WINDIR", QFile::encodeName(dir.path()));
-    const QByteArray before = "; engine settings\r\n"
+    const QByteArray before = QByteArrayLiteral("; engine settings\r\n"
                               "[\\SYSTEM\\INIT\\]\r\n"
                               "NET DIR=not this one\r\n"
                               "\r\n"
@@ -266,8 +267,9 @@ void TestNetDir::fileKeepsEveryOtherByte()
                               "# kept\r\n"
                               "  NET DIR  =  c:\\OLD  \r\n"
                               "LANGDRIVER=ascii\r\n"
-                              "[\\DRIVERS\\PARADOX\\TABLE CREATE\\]\r\n"
-                              "LEVEL=7";
+                              "[\\DRIVERS\\PARADOX\\TABLE CREATE\\]\n"
+                              "NAME\0ZERO=1\r\r\n"
+                              "LEVEL=7");
     writeAll(dir.filePath(QStringLiteral("TABLES.CFG")), before);
     FileEngine engine;
     SetEngineConfigValue(engine, Parameter, "\\\\server\\share\\pdx");

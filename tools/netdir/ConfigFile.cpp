@@ -4,18 +4,23 @@ namespace bdenetdir {
 
 namespace {
 
-QByteArray trimmedBlanks(const QByteArray &text)
+bool isBlank(char c)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && (text.at(begin) == ' ' || text.at(begin) == '\t'))
-        ++begin;
-    while (end > begin && (text.at(end - 1) == ' ' || text.at(end - 1) == '\t'))
-        --end;
-    return text.mid(begin, end - begin);
+    return c == ' ' || c == '\t' || c == '\r';
 }
 
 } // namespace
+
+QByteArray ConfigDocument::trimmedBlanks(const QByteArray &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
 
 QByteArray ConfigDocument::defaultText()
 {
@@ -39,11 +44,6 @@ QByteArray ConfigDocument::normalisedPath(const QByteArray &path)
 ConfigDocument ConfigDocument::parse(const QByteArray &text)
 {
     ConfigDocument doc;
-    const qsizetype firstBreak = text.indexOf('\n');
-    if (firstBreak > 0 && text.at(firstBreak - 1) == '\r')
-        doc.m_lineEnd = "\r\n";
-    doc.m_finalLineEnd = text.isEmpty() || text.endsWith('\n');
-
     int section = -1;
     qsizetype pos = 0;
     while (pos < text.size()) {
@@ -51,14 +51,16 @@ ConfigDocument ConfigDocument::parse(const QByteArray &text)
         const qsizetype next = end < 0 ? text.size() : end + 1;
         if (end < 0)
             end = text.size();
-        QByteArray raw = text.mid(pos, end - pos);
-        if (raw.endsWith('\r'))
-            raw.chop(1);
+        Line line;
+        line.raw = text.mid(pos, end - pos);
+        line.end = text.mid(end, next - end);
+        if (line.end == "\n" && line.raw.endsWith('\r')) {
+            line.raw.chop(1);
+            line.end = "\r\n";
+        }
         pos = next;
 
-        Line line;
-        line.raw = raw;
-        const QByteArray t = trimmedBlanks(raw);
+        const QByteArray t = trimmedBlanks(line.raw);
         if (t.startsWith('[') && t.endsWith(']') && t.size() >= 2) {
             doc.m_sections.append(normalisedPath(t.mid(1, t.size() - 2)));
             section = int(doc.m_sections.size()) - 1;
@@ -67,7 +69,8 @@ ConfigDocument ConfigDocument::parse(const QByteArray &text)
             if (eq > 0 && section >= 0) {
                 line.name = trimmedBlanks(t.left(eq));
                 line.value = trimmedBlanks(t.mid(eq + 1));
-                line.isField = !line.name.isEmpty();
+                // A name with a zero byte cannot be handed out whole: not a field.
+                line.isField = !line.name.isEmpty() && !line.name.contains('\0');
             }
         }
         line.section = section;
@@ -79,11 +82,9 @@ ConfigDocument ConfigDocument::parse(const QByteArray &text)
 QByteArray ConfigDocument::text() const
 {
     QByteArray out;
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const Line &line = m_lines.at(i);
+    for (const Line &line : m_lines) {
         out += line.changed ? line.name + '=' + line.value : line.raw;
-        if (i + 1 < m_lines.size() || m_finalLineEnd)
-            out += m_lineEnd;
+        out += line.end;
     }
     return out;
 }

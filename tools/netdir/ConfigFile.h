@@ -15,12 +15,13 @@
 // - A field line is NAME "=" VALUE. The name is the text before the first
 //   "=" without blanks around it (blanks inside it count: "NET DIR"); the
 //   value is the rest of the line without blanks around it, kept byte for
-//   byte (no quotes, no escapes). Field names keep their letter case.
+//   byte (no quotes, no escapes). Field names keep their letter case; a
+//   name with a zero byte makes no field. Blanks are spaces, TABs and CRs.
 // - Blank lines, comment lines (";" or "#") and lines without "=" are kept
 //   as they are but are not fields.
-// - LF and CR LF line ends are read; a file is written back with the line
-//   end of its first line. Only the lines of changed fields are rewritten,
-//   so a file saved without change keeps every byte.
+// - Each line keeps its own line end (LF, CR LF, none on the last line).
+//   Only the lines of changed fields are rewritten (as NAME=VALUE), so a
+//   file saved without change keeps every byte.
 
 #include <QByteArray>
 #include <QList>
@@ -51,11 +52,13 @@ public:
     bool setValue(const QByteArray &path, int index, const QByteArray &value);
 
     static QByteArray normalisedPath(const QByteArray &path);
+    static QByteArray trimmedBlanks(const QByteArray &text);
 
 private:
     struct Line
     {
         QByteArray raw;        // the line as read, without its line end
+        QByteArray end;        // "\n", "\r\n" or "" (last line)
         QByteArray name;       // field name (field lines only)
         QByteArray value;
         int section = -1;      // the section the line belongs to
@@ -67,8 +70,6 @@ private:
 
     QList<Line> m_lines;
     QList<QByteArray> m_sections;    // normalised paths, in file order
-    QByteArray m_lineEnd = "\n";
-    bool m_finalLineEnd = true;
 };
 
 } // namespace bdenetdir

@@ -20,6 +20,16 @@ constexpr ConfigHandle TheHandle = 1;
     throw DatabaseError(text.toStdString());
 }
 
+// A value as a 128-byte slot holds it: at most 127 bytes, up to a zero byte.
+QByteArray slotValue(const QByteArray &value)
+{
+    QByteArray v = value.left(MaxValueLength);
+    const qsizetype zero = v.indexOf('\0');
+    if (zero >= 0)
+        v.truncate(zero);
+    return v;
+}
+
 QString tr(const char *text)
 {
     return QCoreApplication::translate("bdenetdir", text);
@@ -104,7 +114,7 @@ int FileEngine::readConfigRecord(ConfigHandle handle, const QByteArray &path, in
         std::memcpy(d + FieldNameOffset, name.constData(), size_t(name.size()));
         char *v = values->data() + qsizetype(i) * ValueSlotSize;
         std::memset(v, 0, ValueSlotSize);
-        const QByteArray value = fields.at(i).value.left(MaxValueLength);
+        const QByteArray value = slotValue(fields.at(i).value);
         std::memcpy(v, value.constData(), size_t(value.size()));
     }
     *fieldCount = n;
@@ -125,7 +135,7 @@ int FileEngine::modifyConfigRecord(ConfigHandle handle, const QByteArray &path, 
         const char *v = values.constData() + qsizetype(i) * ValueSlotSize;
         const QByteArray value(v, qsizetype(strnlen(v, ValueSlotSize - 1)));
         // A long value comes back cut; unless it was changed, it stays whole.
-        if (value == fields.at(i).value.left(MaxValueLength))
+        if (value == slotValue(fields.at(i).value))
             continue;
         m_doc.setValue(path, i, value);
     }

@@ -11,8 +11,8 @@
 // - Closing with save writes the file whole and atomically (it replaces the
 //   old one) and creates the settings directory when needed; a file that
 //   cannot be written fails the close with an error.
-// - Values longer than 127 bytes are handed out cut to 127; writing such a
-//   cut value back leaves the field as it was.
+// - Values longer than 127 bytes (or with a zero byte) are handed out cut;
+//   writing such a cut value back leaves the field as it was.
 
 #include "ConfigFile.h"
 #include "EngineConfig.h"

@@ -44,6 +44,9 @@ void SetEngineConfigValue(EngineConfig &engine, const QByteArray &parameter, con
                                 .toStdString());
     if (value.contains('\n') || value.contains('\r') || value.contains('\0'))
         throw DatabaseError(QCoreApplication::translate("bdenetdir", "The value must be one line of text").toStdString());
+    // The file keeps no blanks around a value: such a value would not read back as given.
+    if (!value.isEmpty() && (value.front() == ' ' || value.front() == '\t' || value.back() == ' ' || value.back() == '\t'))
+        throw DatabaseError(QCoreApplication::translate("bdenetdir", "The value must not begin or end with a blank").toStdString());
 
     const QByteArray path = parameter.left(semicolon);
     const QByteArray fieldName = parameter.mid(semicolon + 1);
