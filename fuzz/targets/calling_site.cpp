@@ -1,6 +1,7 @@
 // Identification of a calling panel (unsolicited code 66) against an
 // address book, through the message dispatch. The link's site key must
-// become the received modem ID or "Unknown" and nothing else; an unknown ID
+// become the received modem ID (as the book names it: up to a zero byte)
+// or "Unknown" and nothing else; an unknown ID
 // must be reported; the network mode changes only in alarm-reporting mode
 // and only to a mode the book can name.
 //
@@ -65,10 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int length = payload.isEmpty() ? 0 : quint8(payload.at(0));
     const QByteArray id = (payload.mid(1) + QByteArray(254, '\0')).left(qMin(length, 254));
 
+    // The book knows an ID up to its first zero byte (an ini name ends there).
+    const QByteArray name = id.indexOf('\0') < 0 ? id : id.left(id.indexOf('\0'));
+
     const QByteArray key = session.LinkSiteKey;
-    fuzz::check(key == id || key == callingsite::UnknownKey, "site key neither the ID nor Unknown", key.toHex());
     if (view.sections.isEmpty())
         fuzz::check(key == id, "an empty book did not take the ID as the key", key.toHex());
+    else
+        fuzz::check(key == name || key == callingsite::UnknownKey, "site key neither the ID nor Unknown", key.toHex());
     if (key == callingsite::UnknownKey && id != callingsite::UnknownKey)
         fuzz::check(fuzz::answerer().messages == boxesBefore + 1, "unknown ID not reported");
     if (key != callingsite::UnknownKey && !view.sections.isEmpty())

@@ -1,7 +1,7 @@
 // The main window's dispatch of the messages the link library posts, with
-// every decoder that has landed behind it: the panel description and
-// configuration replies (retrieval), the display stream (emulation) and the
-// identification of a calling site. The decoders write an in-memory grid;
+// every decoder behind it: the panel description, configuration, status,
+// zone test, event buffer, LON, pager and system zone replies (retrieval),
+// the display stream (emulation) and the identification of a calling site. The decoders write an in-memory grid;
 // "PrintTable" is never opened (its folder does not exist), so a target run
 // costs no database work.
 //
@@ -78,10 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     session.LoopTo = 8;
     session.SensorFrom = 1;
     session.SensorTo = 128;
+    // Ranges an operator may choose; the largest (65535 system zones) would
+    // only make each input slower, not reach other code.
     session.RangeFrom = 1;
-    session.RangeTo = 1000;
+    session.RangeTo = 300;
     session.SystemZoneFrom = 1;
-    session.SystemZoneTo = 65535;
+    session.SystemZoneTo = 300;
 
     fuzz::NullLinkView view;
     view.retrieveIndex = kind;
