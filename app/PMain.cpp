@@ -10,6 +10,8 @@
 #include "CallingSite.h"
 #include "DataRetrievePage.h"
 #include "FRMessage.h"
+#include "AlarmDecoders.h"
+#include "CentralStationPage.h"
 #include "EmulationDecoders.h"
 #include "LinkDecoders.h"
 #include "LinkDispatch.h"
@@ -77,6 +79,7 @@ TForm1::TForm1(KxLinkApi *api, QWidget *parent) : QMainWindow(parent), m_api(api
     // The calling panel's modem ID names the site of the link.
     m_siteDecoders = std::make_unique<SiteDecoders>(Session, *m_linkView, linkDecoders());
     setLinkDecoders(m_siteDecoders.get());
+    installCentralStation();
 
     // Keyboard preview: see key presses before the focused control does.
     qApp->installEventFilter(this);
@@ -365,7 +368,29 @@ bool TForm1::FormKeyPress(QKeyEvent *event)
 // ---------------------------------------------------------------------------
 // Menu commands
 
-void TForm1::Filters1Click() {}
+void TForm1::Filters1Click()
+{
+    TabbedNotebook1->hide();
+    GroupBoxSessionFilters->show();
+}
+
+void TForm1::SessionOKBitBtnClick()
+{
+    GroupBoxSessionFilters->hide();
+    TabbedNotebook1->show();
+    try {
+        CentralStationView->filters().SaveSessionFilters();
+    } catch (const std::exception &e) {
+        platform::showMessage(this, platform::MessageType::Error, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TForm1::SessionCancelBitBtnClick()
+{
+    // Flips stay in effect for this run; the file keeps its states.
+    GroupBoxSessionFilters->hide();
+    TabbedNotebook1->show();
+}
 
 void TForm1::Exit1Click()
 {
@@ -532,9 +557,46 @@ void TForm1::ResetLeds()
 {
     EmulationPageWidget->ResetLeds();
 }
-void TForm1::PrepareEventGrid() {}
+void TForm1::PrepareEventGrid()
+{
+    CentralStationView->PrepareEventGrid();
+}
 void TForm1::PrepareHistoryGrid() {}
-void TForm1::LoadAlarmFilters() {}
+void TForm1::LoadAlarmFilters()
+{
+    CentralStationView->LoadSessionFilters();
+}
+
+void TForm1::installCentralStation()
+{
+    alarms::CentralStationHooks hooks;
+    hooks.bringToFront = [this] {
+        TabbedNotebook1->setCurrentWidget(Central_Station_m);
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+    };
+    hooks.setReminder = [this](bool running) {
+        if (!running)
+            TimerAck->stop();
+        else if (!TimerAck->isActive())
+            TimerAck->start();
+    };
+    hooks.updateLeds = [this](int node) {
+        // ReceiveBuffer still holds the report: its LED bytes are where the
+        // LED state record has them.
+        if (EmulationActive && node == Session.TargetNode)
+            EmulationPageWidget->UpdateLeds();
+    };
+    hooks.openSitePanelTable = [this](const QByteArray &siteName) {
+        // A table that cannot be opened fails the logging of the row.
+        AddressView->OpenSitePanelTable(siteName);
+    };
+    CentralStationView->setHooks(std::move(hooks));
+    m_alarmDecoders = std::make_unique<alarms::AlarmDecoders>(Session, CentralStationView->station(), linkDecoders());
+    setLinkDecoders(m_alarmDecoders.get());
+}
 void TForm1::BuildDeviceTypeNames() {}
 void TForm1::StopEmulation()
 {

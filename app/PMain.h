@@ -28,6 +28,9 @@
 #include <functional>
 #include <memory>
 
+namespace alarms {
+class CentralStationPage;
+}
 class KxLinkApi;
 class LinkDecoders;
 class LinkDispatch;
@@ -202,9 +205,12 @@ public:
     QFrame *GroupBoxGeneralLeds = nullptr;
     LedShape *LED7 = nullptr;            // "PROC. RUN."
 
-    // Central Station page
+    // Central Station page (the page itself: alarms/CentralStationPage.h)
+    alarms::CentralStationPage *CentralStationView = nullptr;
     QTableWidget *StringGridEvents = nullptr;
     QGroupBox *GroupBoxAckEvent = nullptr;
+    QLineEdit *EditCSfilename = nullptr;
+    QPushButton *ButtonClearEvents = nullptr;
 
     // Address page (the page itself: sites/AddressPage.h)
     AddressPage *AddressView = nullptr;
@@ -255,6 +261,9 @@ signals:
 public slots:
     // Menu commands
     void Filters1Click();
+    // Session filters: OK saves them, Cancel keeps the flips for this run.
+    void SessionOKBitBtnClick();
+    void SessionCancelBitBtnClick();
     void Exit1Click();
     void Dial1Click();
     void Hangup1Click();
@@ -341,6 +350,9 @@ private:
     void installEmulation();
     // Connects the Data Retrieve page to the link and plugs its decoders in.
     void installRetrieval();
+    // Connects the Central Station page to the window and plugs in the
+    // alarm report decoder.
+    void installCentralStation();
     void buildCentralStationPage();
     void buildAddressPage();
     void buildSettingsPage();
@@ -357,6 +369,7 @@ private:
     std::unique_ptr<LinkDecoders> m_noDecoders;
     std::unique_ptr<LinkDecoders> m_emulationDecoders;
     std::unique_ptr<LinkDecoders> m_siteDecoders;
+    std::unique_ptr<LinkDecoders> m_alarmDecoders;
     std::unique_ptr<MainLinkView> m_linkView;
     std::unique_ptr<LinkDispatch> m_linkDispatch;
     std::unique_ptr<LinkRequests> m_linkRequests;

@@ -7,6 +7,7 @@
 #include "HistoryLogPage.h"
 
 #include "AddressPage.h"
+#include "CentralStationPage.h"
 #include "DataRetrievePage.h"
 #include "DialogSeam.h"
 #include "SessionControl.h"
@@ -213,6 +214,8 @@ void TForm1::buildPages()
     GroupBoxSessionFilters = named<QGroupBox>("GroupBoxSessionFilters");
     translate(GroupBoxSessionFilters, QT_TR_NOOP("Session Filters"), TextRole::Title);
     new QGridLayout(GroupBoxSessionFilters);
+    CentralStationView->buildSessionFilters(GroupBoxSessionFilters, [this] { SessionOKBitBtnClick(); },
+                                            [this] { SessionCancelBitBtnClick(); });
     layout->addWidget(GroupBoxSessionFilters, 1);
 
     setCentralWidget(central);
@@ -371,14 +374,14 @@ void TForm1::buildCentralStationPage()
 {
     Central_Station_m = makePage("Central_Station_m");
     auto *layout = new QVBoxLayout(Central_Station_m);
-
-    StringGridEvents = named<QTableWidget>("StringGridEvents");
-    layout->addWidget(StringGridEvents, 1);
-
-    GroupBoxAckEvent = named<QGroupBox>("GroupBoxAckEvent");
-    translate(GroupBoxAckEvent, QT_TR_NOOP("Acknowledge Event"), TextRole::Title);
-    new QHBoxLayout(GroupBoxAckEvent);
-    layout->addWidget(GroupBoxAckEvent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    CentralStationView = new alarms::CentralStationPage(ProgramDirectory.isEmpty() ? QDir::currentPath()
+                                                                                   : ProgramDirectory);
+    layout->addWidget(CentralStationView);
+    StringGridEvents = CentralStationView->StringGridEvents;
+    GroupBoxAckEvent = CentralStationView->GroupBoxAckEvent;
+    EditCSfilename = CentralStationView->EditCSfilename;
+    ButtonClearEvents = CentralStationView->ButtonClearEvents;
 }
 
 void TForm1::buildAddressPage()
