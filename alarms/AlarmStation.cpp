@@ -27,31 +27,6 @@ public:
 
 } // namespace
 
-const QList<const char *> &eventListTitleSources()
-{
-    static const QList<const char *> titles = {
-        "",
-        QT_TRANSLATE_NOOP("TForm1", "MODEM ID"),
-        QT_TRANSLATE_NOOP("TForm1", "PANEL"),
-        QT_TRANSLATE_NOOP("TForm1", "DATE"),
-        QT_TRANSLATE_NOOP("TForm1", "TIME"),
-        QT_TRANSLATE_NOOP("TForm1", "CLASS"),
-        QT_TRANSLATE_NOOP("TForm1", "PAR1"),
-        QT_TRANSLATE_NOOP("TForm1", "TEXT"),
-        QT_TRANSLATE_NOOP("TForm1", "PAR2"),
-        QT_TRANSLATE_NOOP("TForm1", "PAR3"),
-        QT_TRANSLATE_NOOP("TForm1", "PAR4"),
-        QT_TRANSLATE_NOOP("TForm1", "PAR5"),
-        QT_TRANSLATE_NOOP("TForm1", "PAR6"),
-        QT_TRANSLATE_NOOP("TForm1", "NO."),
-        QT_TRANSLATE_NOOP("TForm1", "TYPE"),
-        QT_TRANSLATE_NOOP("TForm1", "STATUS"),
-        QT_TRANSLATE_NOOP("TForm1", "COUNT"),
-        QT_TRANSLATE_NOOP("TForm1", "CLASS COUNT"),
-    };
-    return titles;
-}
-
 QByteArray historyLine(const QStringList &cells)
 {
     QByteArray line;

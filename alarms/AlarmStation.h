@@ -49,9 +49,6 @@ constexpr int ReportEventOffset = 46;
 constexpr int ReportClassOffset = 48;
 constexpr int ReportNodeOffset = 68;
 
-// The titles of row 0 (column 0 has none), as source texts for tr().
-const QList<const char *> &eventListTitleSources();
-
 // The bytes of one history line: each cell converted to code page 1252, cut
 // at 255 characters, followed by TAB; then CR LF.
 QByteArray historyLine(const QStringList &cells);

@@ -1,5 +1,6 @@
 #include "CentralStationPage.h"
 
+#include "HistoryLog.h"
 #include "Timing.h"
 
 #include <QApplication>
@@ -146,10 +147,7 @@ void CentralStationPage::retranslate()
     ButtonAckEventNo->setText(trForm(QT_TRANSLATE_NOOP("TForm1", "&No")));
     ButtonAckEventYes->setText(trForm(QT_TRANSLATE_NOOP("TForm1", "&Yes")));
     if (StringGridEvents->columnCount() == EventColumns) {
-        QStringList titles;
-        for (const char *source : eventListTitleSources())
-            titles.append(*source ? trForm(source) : QString());
-        StringGridEvents->setHorizontalHeaderLabels(titles);
+        StringGridEvents->setHorizontalHeaderLabels(eventListTitles());
     }
     for (int i = 0; i < m_filterLabels.size(); ++i) {
         const char *source = i < 3 ? kFilterRows[i] : kFilterColumns[i - 3];
