@@ -3,9 +3,10 @@
 // NET DIR set as the tool does it.
 //
 // Checks: a document written back without change keeps every byte; after a
-// successful set, the first "NET DIR" field of the first Paradox driver
-// record reads the new value and every other field of every record is as
-// it was; a refused set leaves the file as it was.
+// successful set, the NET DIR fields of the first Paradox driver record read
+// the new value (unless it is the cut form of a value the engine could not
+// hand out whole, which then stays) and every other field of every record is
+// as it was; a refused set leaves the file as it was.
 //
 // Input: one byte (the value's length, at most 127 with the high bit
 // meaning "too long by 1"), the value, then the file's bytes.
@@ -57,6 +58,13 @@ QList<QByteArray> sectionPaths(const QByteArray &text)
             out.append(t.mid(1, t.size() - 2));
     }
     return out;
+}
+
+QByteArray handedOut(const QByteArray &value)
+{
+    QByteArray v = value.left(MaxValueLength);
+    const qsizetype zero = v.indexOf('\0');
+    return zero < 0 ? v : v.left(zero);
 }
 
 } // namespace
@@ -115,7 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const ConfigField &is = now.at(r).at(f);
             fuzz::check(is.name == was.name, "a field name changed", written.toHex());
             const bool target = isParadox && was.name.left(FieldNameSize - 1) == "NET DIR";
-            fuzz::check(is.value == (target ? value : was.value), "a field has the wrong value",
+            // A value the engine hands out cut (over 127 bytes, a zero byte)
+            // stays whole when its cut form is written back.
+            const bool keptWhole = target && handedOut(was.value) == value && is.value == was.value;
+            fuzz::check(is.value == (target && !keptWhole ? value : was.value), "a field has the wrong value",
                         was.name + ": " + is.value.toHex() + "\nfile: " + written.toHex());
         }
     }
