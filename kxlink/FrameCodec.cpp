@@ -107,6 +107,15 @@ void FrameParser::reset()
     m_length = 0;
 }
 
+QByteArray FrameParser::abandon()
+{
+    if (m_state == State::Hunting)
+        return {};
+    QByteArray partial(reinterpret_cast<const char *>(m_body), m_length);
+    drop();
+    return partial;
+}
+
 void FrameParser::drop()
 {
     ++m_dropped;

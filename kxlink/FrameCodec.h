@@ -73,6 +73,10 @@ public:
 
     Result push(quint8 byte);
     void reset();
+    // Gives up the frame under way (the line fell silent in the middle of
+    // it) and returns the bytes it had collected, unstuffed, from the byte
+    // after STX: they may be text that merely followed a stray STX.
+    QByteArray abandon();
 
     // True while the parser is inside a frame that has not ended.
     bool inFrame() const { return m_state != State::Hunting; }

@@ -1,17 +1,22 @@
 // The C face of the library. Each function hands its work to the link engine
 // on the I/O thread and returns at once; OpenComPort and CloseComPort wait
-// for the engine to finish the opening or closing (never for line traffic).
+// for the engine to finish the opening or closing (never for line traffic),
+// OpenComPort with the caller's event loop running, user input excluded.
 // Calls before LoadDll or after UnloadDll are refused or ignored.
 #include "kxlink.h"
 
 #include "LinkEngine.h"
 #include "LinkShared.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QMutex>
+#include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -112,9 +117,35 @@ uint8_t OwnNodeID(uint32_t networkMode, uint32_t reserved, uint32_t ownNodeId)
 
 uint8_t OpenComPort(uint32_t port, uint32_t baudRate, uint32_t dataBits, uint32_t stopBits, uint32_t parity)
 {
-    bool opened = false;
-    now([&](LinkEngine *e) { opened = e->openPort(port, baudRate, dataBits, stopBits, parity); });
-    return opened ? 1 : 0;
+    LinkEngine *e = engine();
+    if (!e)
+        return 0;
+    if (QThread::currentThread() == e->thread() || !QAbstractEventDispatcher::instance()) {
+        bool opened = false;
+        now([&](LinkEngine *engine) { opened = engine->openPort(port, baudRate, dataBits, stopBits, parity); });
+        return opened ? 1 : 0;
+    }
+
+    // Opening a TCP connection may take its time: meanwhile the caller's
+    // thread keeps handling its timers, posted events and repaints, but not
+    // the operator's input, so the window stays alive and nothing is started
+    // twice.
+    struct Completion
+    {
+        std::atomic<bool> opened{false};
+        QSemaphore done;
+    };
+    auto completion = std::make_shared<Completion>();
+    QAbstractEventDispatcher *waiting = QAbstractEventDispatcher::instance();
+    QMetaObject::invokeMethod(e, [e, completion, waiting, port, baudRate, dataBits, stopBits, parity] {
+        completion->opened = e->openPort(port, baudRate, dataBits, stopBits, parity);
+        completion->done.release();
+        // The waiting thread lives on until it has seen the release.
+        waiting->wakeUp();
+    }, Qt::QueuedConnection);
+    while (!completion->done.tryAcquire())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+    return completion->opened ? 1 : 0;
 }
 
 void CloseComPort(void)

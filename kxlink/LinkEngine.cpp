@@ -27,10 +27,17 @@ constexpr int kGuardTimeMs = 1000;
 // program has named the window for the link's messages before the link
 // reports ready.
 constexpr int kConnectSettleMs = 1000;
-// A dial-back dials when the hang-up is answered with "NO CARRIER", or
-// after this time.
+// The hang-up command is answered with "OK" (many modems say no more) or
+// "NO CARRIER"; without an answer the call counts as ended after this time.
+// A dial-back dials on "NO CARRIER" or after this time.
 constexpr int kHangUpAnswerMs = 2000;
 constexpr int kMaxModemLine = 255;
+// TX and RX stay shown this long after the last byte.
+constexpr int kActivityHoldMs = 150;
+// A frame under way is given up after this many character times of silence,
+// and never sooner than after kInterByteFloorMs.
+constexpr int kInterByteChars = 4;
+constexpr int kInterByteFloorMs = 50;
 
 constexpr quint8 kCr = 0x0D;
 constexpr quint8 kLf = 0x0A;
@@ -67,15 +74,21 @@ LinkEngine::LinkEngine(LinkShared *shared, QObject *parent)
     : QObject(parent),
       m_shared(shared),
       m_ackTimer(new QTimer(this)),
+      m_interByteTimer(new QTimer(this)),
       m_watchdogTimer(new QTimer(this)),
       m_modemCheckTimer(new QTimer(this)),
       m_hangUpTimer(new QTimer(this)),
-      m_connectTimer(new QTimer(this))
+      m_connectTimer(new QTimer(this)),
+      m_activityTimer(new QTimer(this))
 {
-    for (QTimer *timer : {m_ackTimer, m_watchdogTimer, m_modemCheckTimer, m_hangUpTimer, m_connectTimer})
+    for (QTimer *timer : {m_ackTimer, m_interByteTimer, m_watchdogTimer, m_modemCheckTimer, m_hangUpTimer,
+                          m_connectTimer, m_activityTimer})
         timer->setSingleShot(true);
     m_ackTimer->setTimerType(Qt::PreciseTimer);
+    m_interByteTimer->setTimerType(Qt::PreciseTimer);
     connect(m_ackTimer, &QTimer::timeout, this, &LinkEngine::ackTimedOut);
+    connect(m_interByteTimer, &QTimer::timeout, this, &LinkEngine::frameSilenceTimedOut);
+    connect(m_activityTimer, &QTimer::timeout, this, &LinkEngine::activityTick);
     connect(m_watchdogTimer, &QTimer::timeout, this, &LinkEngine::watchdogFired);
     connect(m_modemCheckTimer, &QTimer::timeout, this, &LinkEngine::modemCheckTimedOut);
     connect(m_hangUpTimer, &QTimer::timeout, this, &LinkEngine::hangUpTimerFired);
@@ -104,6 +117,14 @@ int LinkEngine::ackTimeMs(quint32 baudRate)
     return int(60 + quint64(2 * 300 * 10) * 1000 / baudRate);
 }
 
+int LinkEngine::interByteTimeMs(quint32 baudRate)
+{
+    if (baudRate == 0)
+        return kInterByteFloorMs;
+    const quint64 chars = (quint64(kInterByteChars * 10) * 1000 + baudRate - 1) / baudRate;
+    return int(qMax<quint64>(kInterByteFloorMs, chars));
+}
+
 void LinkEngine::setOwnNode(quint8 networkMode, quint8 ownNode)
 {
     m_networkMode = networkMode;
@@ -119,15 +140,19 @@ bool LinkEngine::openPort(quint32 port, quint32 baudRate, quint32 dataBits, quin
         || stopBits > 2 || parity > 4)
         return false;
 
-    Transport *transport = makeTransport(portTarget(port), this);
-    if (!transport)
+    const QString target = portTarget(port);
+    Transport *transport = makeTransport(target, this);
+    if (!transport) {
+        qWarning("kxlink: COM%u: \"%s\" names no port that can be opened", port, qPrintable(target));
         return false;
+    }
     LineSettings settings;
     settings.baudRate = qint32(baudRate);
     settings.dataBits = int(dataBits);
     settings.stopBits = stopBits == 2 ? 2 : 1;
     settings.parity = int(parity);
     if (!transport->open(settings)) {
+        qWarning("kxlink: COM%u (%s): %s", port, qPrintable(target), qPrintable(transport->errorText()));
         delete transport;
         return false;
     }
@@ -135,7 +160,6 @@ bool LinkEngine::openPort(quint32 port, quint32 baudRate, quint32 dataBits, quin
     m_transport = transport;
     const quint64 generation = ++m_generation;
     connect(transport, &Transport::received, this, &LinkEngine::bytesReceived);
-    connect(transport, &Transport::drained, this, &LinkEngine::transportDrained);
     connect(transport, &Transport::modemLinesChanged, this, [this] { updateSignals(); });
     // Queued, and only for the transport of this opening: the loss may be
     // noticed inside a read or write of the transport itself.
@@ -146,6 +170,8 @@ bool LinkEngine::openPort(quint32 port, quint32 baudRate, quint32 dataBits, quin
 
     m_portNumber = port;
     m_ackTimeMs = ackTimeMs(baudRate);
+    m_interByteMs = interByteTimeMs(baudRate);
+    m_lastReceive.start();
     m_nextSeq = 1;
     m_lastDelivered.fill(0);
     m_parser.reset();
@@ -155,6 +181,7 @@ bool LinkEngine::openPort(quint32 port, quint32 baudRate, quint32 dataBits, quin
     m_linkDead = false;
     m_lineBuffer.clear();
     m_activity[0] = m_activity[1] = false;
+    m_activitySeen[0] = m_activitySeen[1] = false;
     m_shared->setPortOpen(true);
     updateSignals(true);
     m_lastSend.start();
@@ -181,7 +208,8 @@ void LinkEngine::shutdownPort(bool lost)
         framesPending = framesPending || frame.type != kTypeWatchdogPoll;
 
     m_shared->setPortOpen(false);
-    for (QTimer *timer : {m_ackTimer, m_watchdogTimer, m_modemCheckTimer, m_hangUpTimer, m_connectTimer})
+    for (QTimer *timer : {m_ackTimer, m_interByteTimer, m_watchdogTimer, m_modemCheckTimer, m_hangUpTimer,
+                          m_connectTimer, m_activityTimer})
         timer->stop();
     Transport *transport = m_transport;
     m_transport = nullptr;
@@ -203,7 +231,9 @@ void LinkEngine::shutdownPort(bool lost)
     m_hangUpStage = HangUpStage::None;
     m_dialBackPending = false;
     m_activity[0] = m_activity[1] = false;
-    updateSignals(true);
+    m_activitySeen[0] = m_activitySeen[1] = false;
+    // All six inactive, marked as the report of a port that is no longer open.
+    updateSignals(true, true);
     // A vanished port ends the exchange that waits on it.
     if (lost && framesPending)
         m_shared->post(KX_MSG_LINK_STATE, KX_STATE_NO_RESPONSE);
@@ -346,7 +376,10 @@ void LinkEngine::frameReceived()
 {
     const FrameHeader h = m_parser.header();
     const int bodyLength = m_parser.bodyLength();
-    const bool acknowledge = h.type != kTypeAck && m_hangUpStage == HangUpStage::None;
+    // Replies and unsolicited records for another station on a shared line
+    // are neither acknowledged nor delivered (the data scope still sees them).
+    const bool forUs = (h.type != kTypeReply && h.type != kTypeUnsolicited) || h.de == m_ownNode;
+    const bool acknowledge = h.type != kTypeAck && forUs && m_hangUpStage == HangUpStage::None;
 
     // Acknowledge first, so the panel's next frame is not held up by our posting.
     QByteArray ackPlain;
@@ -381,10 +414,15 @@ void LinkEngine::frameReceived()
     }
 
     if (h.type == kTypeAck) {
-        if (m_hasOutstanding && (h.rp & ~kRepeatBit) == m_outstandingSeq)
+        // The acknowledgement comes from the node the frame went to, to this
+        // station, for the same code and sequence number.
+        if (m_hasOutstanding && (h.rp & ~kRepeatBit) == m_outstandingSeq && h.so == m_outstanding.de
+            && h.de == m_ownNode && h.ms == m_outstanding.ms)
             finishOutstanding();
         return;
     }
+    if (!forUs)
+        return;
 
     const quint8 seq = quint8(h.rp & ~kRepeatBit);
     if ((h.rp & kRepeatBit) && seq != 0 && m_lastDelivered[h.so] == seq)
@@ -416,7 +454,7 @@ void LinkEngine::bytesReceived(const QByteArray &bytes)
 {
     if (!m_transport)
         return;
-    setActivity(RX, true);
+    noteActivity(RX);
     const auto *p = reinterpret_cast<const quint8 *>(bytes.constData());
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n && m_transport; ++i) {
@@ -436,24 +474,44 @@ void LinkEngine::bytesReceived(const QByteArray &bytes)
             break;
         }
     }
-    if (m_transport)
-        setActivity(RX, m_lineMode != LineMode::Command && m_parser.inFrame());
+    // A frame left open waits for its next byte only so long. The timer is
+    // not restarted for every piece of a frame: it checks the time of the
+    // last byte when it fires.
+    m_lastReceive.restart();
+    if (m_transport && m_lineMode != LineMode::Command && m_parser.inFrame() && !m_interByteTimer->isActive())
+        m_interByteTimer->start(m_interByteMs);
+}
+
+void LinkEngine::frameSilenceTimedOut()
+{
+    if (!m_transport || m_lineMode == LineMode::Command || !m_parser.inFrame())
+        return;
+    const qint64 quiet = m_lastReceive.elapsed();
+    if (quiet < m_interByteMs) {
+        m_interByteTimer->start(int(m_interByteMs - quiet));
+        return;
+    }
+    // The frame was cut short: a call that dropped in the middle of it is
+    // followed by the modem's "NO CARRIER", which the parser took for frame
+    // bytes. In data mode the bytes are read again as the text they may be.
+    const QByteArray partial = m_parser.abandon();
+    if (m_lineMode != LineMode::Data)
+        return;
+    for (char c : partial) {
+        if (!m_transport)
+            break;
+        // What follows the end of the call is read as command-mode text.
+        lineByte(quint8(c), m_lineMode == LineMode::Data);
+    }
 }
 
 void LinkEngine::writeRaw(const QByteArray &bytes)
 {
     if (!m_transport)
         return;
-    setActivity(TX, true);
+    noteActivity(TX);
     m_transport->write(bytes);
     m_lastSend.restart();
-    if (m_transport && m_transport->pendingBytes() == 0)
-        setActivity(TX, false);
-}
-
-void LinkEngine::transportDrained()
-{
-    setActivity(TX, false);
 }
 
 // ---------------------------------------------------------------- modem
@@ -496,16 +554,19 @@ void LinkEngine::handleLine(const QByteArray &line, bool dataMode)
         // anything else is line noise.
         if (!line.startsWith("NO CARRIER"))
             return;
-        postShortText(KX_MSG_MODEM_RECEIVED, line);
         failPendingFrames();
         m_connectTimer->stop();
+        m_interByteTimer->stop();
         m_lineMode = LineMode::Command;
         m_carrier = false;
         m_parser.reset();
         const bool dial = m_dialBackPending;
         m_hangUpStage = HangUpStage::None;
         m_hangUpTimer->stop();
+        // The carrier is reported down before the text, so that the text is
+        // what the status bar shows last.
         updateSignals();
+        postShortText(KX_MSG_MODEM_RECEIVED, line);
         if (dial)
             sendDialCommand();
         return;
@@ -526,7 +587,10 @@ void LinkEngine::handleLine(const QByteArray &line, bool dataMode)
         }
     }
 
-    postShortText(KX_MSG_MODEM_RECEIVED, line);
+    // The line signals that the line changes are reported first, then the
+    // line itself: the program shows the modem's text in its status bar, and
+    // a line-signal record after it would replace it with "OFFLINE".
+    bool dial = false;
     if (line.startsWith("RING")) {
         m_ring = true;
     } else if (line.startsWith("CONNECT")) {
@@ -537,13 +601,20 @@ void LinkEngine::handleLine(const QByteArray &line, bool dataMode)
         m_connectTimer->start(platform::scaledInterval(kConnectSettleMs));
     } else if (line.startsWith("NO CARRIER")) {
         m_carrier = false;
-        if (m_hangUpStage == HangUpStage::AwaitingAnswer) {
-            updateSignals();
-            sendDialCommand();
-            return;
+        dial = m_hangUpStage == HangUpStage::AwaitingAnswer;
+    } else if (line == "OK" && m_hangUpStage == HangUpStage::AwaitingAnswer) {
+        // Many modems answer the hang-up command with "OK" only: the call
+        // has ended. A dial-back still waits for "NO CARRIER" or its time.
+        m_carrier = false;
+        if (!m_dialBackPending) {
+            m_hangUpStage = HangUpStage::None;
+            m_hangUpTimer->stop();
         }
     }
     updateSignals();
+    postShortText(KX_MSG_MODEM_RECEIVED, line);
+    if (dial)
+        sendDialCommand();
 }
 
 void LinkEngine::checkForModem()
@@ -619,14 +690,13 @@ void LinkEngine::hangUpTimerFired()
         m_parser.reset();
         m_lineBuffer.clear();
         writeModemLine(m_hangUpCommand);
-        if (m_dialBackPending) {
-            m_hangUpStage = HangUpStage::AwaitingAnswer;
-            m_hangUpTimer->start(platform::scaledInterval(kHangUpAnswerMs));
-        } else {
-            m_hangUpStage = HangUpStage::None;
-        }
+        m_hangUpStage = HangUpStage::AwaitingAnswer;
+        m_hangUpTimer->start(platform::scaledInterval(kHangUpAnswerMs));
         break;
     case HangUpStage::AwaitingAnswer:
+        // No answer to the hang-up command: the call counts as ended.
+        m_carrier = false;
+        updateSignals();
         sendDialCommand();
         break;
     case HangUpStage::None:
@@ -701,20 +771,35 @@ void LinkEngine::watchdogFired()
 
 // ---------------------------------------------------------------- signals
 
-void LinkEngine::setActivity(Signal which, bool active)
+void LinkEngine::noteActivity(Signal which)
 {
-    bool &flag = m_activity[which == TX ? 0 : 1];
-    if (flag == active)
-        return;
-    flag = active;
-    updateSignals();
+    const int i = which == TX ? 0 : 1;
+    m_activitySeen[i] = true;
+    if (!m_activity[i]) {
+        m_activity[i] = true;
+        updateSignals();   // posts only while DCD is shown active
+    }
+    if (!m_activityTimer->isActive())
+        m_activityTimer->start(platform::scaledInterval(kActivityHoldMs));
 }
 
-void LinkEngine::updateSignals(bool force)
+void LinkEngine::activityTick()
+{
+    // A direction with no byte since the last tick goes inactive; TX stays
+    // active while bytes still wait to be written. Both go in one record.
+    if (m_activity[0] && !m_activitySeen[0] && !(m_transport && m_transport->pendingBytes() > 0))
+        m_activity[0] = false;
+    if (m_activity[1] && !m_activitySeen[1])
+        m_activity[1] = false;
+    m_activitySeen[0] = m_activitySeen[1] = false;
+    updateSignals();
+    if (m_transport && (m_activity[0] || m_activity[1]))
+        m_activityTimer->start(platform::scaledInterval(kActivityHoldMs));
+}
+
+void LinkEngine::updateSignals(bool force, bool portClosed)
 {
     std::array<bool, SignalCount> s{};
-    s[TX] = m_activity[0];
-    s[RX] = m_activity[1];
     if (m_transport) {
         if (m_transport->hasModemLines()) {
             const ModemLines lines = m_transport->modemLines();
@@ -729,6 +814,10 @@ void LinkEngine::updateSignals(bool force)
         }
         if (m_linkDead)
             s[CTS] = s[DSR] = s[DCD] = false;
+        // Activity is shown while the line carries frames; in the modem
+        // dialogue its texts say what happens.
+        s[TX] = m_activity[0] && s[DCD];
+        s[RX] = m_activity[1] && s[DCD];
     }
     if (!force && s == m_reported)
         return;
@@ -736,7 +825,7 @@ void LinkEngine::updateSignals(bool force)
     QByteArray record(SignalCount, '\0');
     for (int i = 0; i < SignalCount; ++i)
         record[i] = s[size_t(i)] ? char(1) : char(0);
-    m_shared->post(KX_MSG_LINE_SIGNALS, 0, record);
+    m_shared->post(KX_MSG_LINE_SIGNALS, portClosed ? KX_SIGNALS_PORT_CLOSED : KX_SIGNALS_PORT_OPEN, record);
 }
 
 void LinkEngine::postShortText(quint32 message, const QByteArray &text)

@@ -11,7 +11,14 @@
 //   Command  the modem is in command mode: received bytes are split into
 //            text lines; no frames go out.
 //   Data     a modem call is up ("CONNECT"): frames again; a "NO CARRIER"
-//            line between frames ends the call.
+//            line between frames, or inside a frame cut short by the lost
+//            call, ends the call.
+//
+// Line signals: a record goes out when CTS, DSR, DCD or RI change. TX and RX
+// show activity, held for kActivityHoldMs after the last byte so that the
+// indicator is visible and a burst of frames costs one record on and one
+// off; they are shown only while DCD is active, so that the texts of the
+// modem dialogue are not followed by needless records.
 
 #include "FrameCodec.h"
 #include "Transport.h"
@@ -53,6 +60,10 @@ public:
     // Acknowledgement time for a line speed: 60 ms plus twice the time of
     // 300 bytes of 10 bits.
     static int ackTimeMs(quint32 baudRate);
+    // Silence after which a frame under way is given up: four character
+    // times at the line speed, but never less than 50 ms, because the
+    // operating system and the serial adapters hand bytes over in bursts.
+    static int interByteTimeMs(quint32 baudRate);
 
 private:
     enum class LineMode { Direct, Command, Data };
@@ -77,11 +88,11 @@ private:
     void finishOutstanding();
     void failPendingFrames();
     void frameReceived();
+    void frameSilenceTimedOut();
 
     // Bytes.
     void bytesReceived(const QByteArray &bytes);
     void writeRaw(const QByteArray &bytes);
-    void transportDrained();
     void transportLost();
     void shutdownPort(bool lost);
 
@@ -91,6 +102,8 @@ private:
     void handleLine(const QByteArray &line, bool dataMode);
     void modemCheckTimedOut();
     void hangUpTimerFired();
+    void hangUpAnswered(const QByteArray &line);
+    void callEnded();
     void writeModemLine(const QByteArray &text);
     void sendDialCommand();
 
@@ -99,8 +112,9 @@ private:
     void watchdogFired();
 
     // Line signals.
-    void updateSignals(bool force = false);
-    void setActivity(Signal which, bool active);
+    void updateSignals(bool force = false, bool portClosed = false);
+    void noteActivity(Signal which);
+    void activityTick();
     void postShortText(quint32 message, const QByteArray &text);
 
     LinkShared *m_shared;
@@ -122,6 +136,9 @@ private:
     std::array<quint8, 256> m_lastDelivered{};   // 0: nothing delivered yet
     QByteArray m_wire;
     QByteArray m_plain;
+    int m_interByteMs = 50;
+    QTimer *m_interByteTimer;
+    QElapsedTimer m_lastReceive;
 
     bool m_watchdogsEnabled = false;
     bool m_linkDead = false;
@@ -142,9 +159,11 @@ private:
     QByteArray m_escapeSequence = "+++";
     QByteArray m_hangUpCommand = "ATH0";
 
-    std::array<bool, SignalCount> m_signals{};
     std::array<bool, SignalCount> m_reported{};
+    // TX and RX: shown active, and seen active since the last tick.
     bool m_activity[2] = {false, false};
+    bool m_activitySeen[2] = {false, false};
+    QTimer *m_activityTimer;
 };
 
 } // namespace kxlink

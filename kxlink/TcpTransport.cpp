@@ -1,13 +1,16 @@
 #include "TcpTransport.h"
 
+#include "Timing.h"
+
 #include <QTcpSocket>
 
 namespace kxlink {
 
 namespace {
 
-// How long OpenComPort may wait for the connection to be made.
-constexpr int kConnectTimeoutMs = 5000;
+// How long OpenComPort may wait for the connection to be made: a device
+// server or simulator that can be reached answers well within it.
+constexpr int kConnectTimeoutMs = 3000;
 
 } // namespace
 
@@ -27,8 +30,11 @@ bool TcpTransport::open(const LineSettings &)
     m_lost = false;
     m_socket = new QTcpSocket(this);
     m_socket->connectToHost(m_host, m_port);
-    if (!m_socket->waitForConnected(kConnectTimeoutMs)) {
-        m_error = m_socket->errorString();
+    if (!m_socket->waitForConnected(platform::scaledInterval(kConnectTimeoutMs))) {
+        const QString reason = m_socket->error() == QAbstractSocket::SocketTimeoutError
+            ? QStringLiteral("no answer within %1 ms").arg(platform::scaledInterval(kConnectTimeoutMs))
+            : m_socket->errorString();
+        m_error = QStringLiteral("cannot connect to %1:%2: %3").arg(m_host).arg(m_port).arg(reason);
         close();
         return false;
     }

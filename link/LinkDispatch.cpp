@@ -2,6 +2,7 @@
 
 #include "RecordReader.h"
 
+#include <CodePage1252.h>
 #include <DialogSeam.h>
 
 #include <algorithm>
@@ -27,7 +28,7 @@ LinkDispatch::LinkDispatch(LinkSession &session, LinkView &view, KxLinkApi &api,
 
 QString LinkDispatch::onLineText() const
 {
-    return tr("ON-LINE") + QStringLiteral(" - ") + QString::fromLatin1(m_session.LinkSiteKey);
+    return tr("ON-LINE") + QStringLiteral(" - ") + platform::fromCp1252(m_session.LinkSiteKey);
 }
 
 void LinkDispatch::showOnLine()
@@ -65,7 +66,7 @@ void LinkDispatch::handleMessage(const platform::WindowMessage &message)
         LinkStateMessage(message.wParam);
         break;
     case linkmsg::LineSignals:
-        LineSignalsMessage(message.bytes);
+        LineSignalsMessage(message.bytes, message.wParam);
         break;
     case linkmsg::ModemReceived:
         ModemLineMessage(message.bytes);
@@ -148,10 +149,22 @@ void LinkDispatch::LinkStateMessage(quintptr state)
     }
 }
 
-void LinkDispatch::LineSignalsMessage(const QByteArray &signalRecord)
+void LinkDispatch::LineSignalsMessage(const QByteArray &signalRecord, quintptr portState)
 {
     auto active = [&signalRecord](LineSignal s) { return byteAt(signalRecord, s) != 0; };
     using namespace linkcolour;
+    if (portState == KX_SIGNALS_PORT_CLOSED) {
+        // The port was closed or has gone: no line to show, the indicators
+        // are grey as Close communication paints them.
+        for (LinkIndicator led : {LinkIndicator::TXLed, LinkIndicator::RXLed, LinkIndicator::CTSLed,
+                                  LinkIndicator::DSRLed, LinkIndicator::DCDLed, LinkIndicator::RILed,
+                                  LinkIndicator::ShapeStatusLed})
+            m_view.setIndicator(led, grey());
+        m_session.OnLine = false;
+        m_session.CarrierUp = false;
+        m_view.setStatusBar(tr("OFFLINE"));
+        return;
+    }
     m_view.setIndicator(LinkIndicator::TXLed, active(SignalTX) ? red() : brightGreen());
     m_view.setIndicator(LinkIndicator::RXLed, active(SignalRX) ? red() : brightGreen());
     m_view.setIndicator(LinkIndicator::CTSLed, active(SignalCTS) ? brightGreen() : red());

@@ -20,6 +20,7 @@
 #include "Pdlldef.h"
 
 #include <Posting.h>
+#include <kxlink.h>
 
 #include <QCoreApplication>
 #include <QString>
@@ -68,7 +69,9 @@ public:
     void RawFrameSent(const platform::WindowMessage &message);
     void LinkReadyMessage();
     void LinkStateMessage(quintptr state);
-    void LineSignalsMessage(const QByteArray &signalRecord);
+    // `portState`: the message's WParam; KX_SIGNALS_PORT_CLOSED when the
+    // record reports the port closed or lost.
+    void LineSignalsMessage(const QByteArray &signalRecord, quintptr portState = KX_SIGNALS_PORT_OPEN);
     void ModemLineMessage(const QByteArray &shortText);
     void ModemCheckMessage(quintptr result);
     void UnsolicitedMessage(const QByteArray &record);

@@ -12,7 +12,9 @@
  *   WM_USER+0x04  link state           WParam = 0 idle, 1 waiting for ack,
  *                                       2 no response, 3 acknowledged,
  *                                       4 message received
- *   WM_USER+0x05  line signals         bytes = TX RX CTS DCD DSR RI
+ *   WM_USER+0x05  line signals         bytes = TX RX CTS DCD DSR RI;
+ *                                       WParam = 1 when the record reports
+ *                                       the port closed or lost, else 0
  *   WM_USER+0x06  line sent to the modem      bytes = short text
  *   WM_USER+0x07  line received from modem    bytes = short text
  *   WM_USER+0x09  CheckForModem result         LParam = 0 or 1
@@ -26,7 +28,8 @@
  * Functions returning uint8_t return 1 for success; anything else is failure.
  * Every call returns promptly: the work happens on the library's I/O thread.
  * OpenComPort and CloseComPort wait for the opening or closing itself (a TCP
- * connection: at most 5 s), never for line traffic. Before LoadDll and after
+ * connection: at most 3 s, during which the calling thread goes on handling
+ * its timers and posted events, not its user input), never for line traffic. Before LoadDll and after
  * UnloadDll every call is refused (returns 0) or does nothing.
  * The wire protocol is described in docs/link-protocol.md.
  */
@@ -72,6 +75,13 @@ enum {
     KX_STATE_NO_RESPONSE = 2,
     KX_STATE_ACKNOWLEDGED = 3,
     KX_STATE_MESSAGE_RECEIVED = 4
+};
+
+/* WParam of WM_USER+0x05: the port is open, or the record (all six
+ * inactive) reports that it was closed or lost. */
+enum {
+    KX_SIGNALS_PORT_OPEN = 0,
+    KX_SIGNALS_PORT_CLOSED = 1
 };
 
 /* Starts the library (its I/O thread). Call once before any other function. */

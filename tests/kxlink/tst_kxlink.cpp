@@ -3,14 +3,17 @@
 // expects is written out by hand from the link protocol; the station's own
 // node is 7, the panels are nodes 1, 2 and 9, the line runs at 115200 baud
 // (acknowledgement time 112 ms), and VELMORA_TIMER_SCALE = 0.05 makes the
-// watchdog silence 100 ms, the modem guard times 50 ms and the modem check
-// time-out 100 ms.
+// watchdog silence 100 ms, the modem guard times 50 ms, the modem check
+// time-out and the wait for the answer to the hang-up command 100 ms, the TCP
+// connect time-out 150 ms and the hold of the TX / RX activity 7.5 ms. A
+// frame under way is given up after 50 ms of silence at 115200 baud.
 #include "kxlink.h"
 
 #include "Posting.h"
 #include "TestPanel.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -19,6 +22,11 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -132,6 +140,28 @@ private:
     {
         const QList<WindowMessage> found = messagesOf(KX_MSG_LINE_SIGNALS);
         return found.isEmpty() ? QByteArray("none") : found.last().bytes.toHex(' ');
+    }
+
+    // Every line-signal record so far, as hex.
+    QList<QByteArray> signalRecords() const
+    {
+        QList<QByteArray> found;
+        for (const WindowMessage &m : messagesOf(KX_MSG_LINE_SIGNALS))
+            found.append(m.bytes.toHex(' '));
+        return found;
+    }
+
+    // Line-signal records and modem lines in posting order: "05 00 00 01 00 01 01", "07 RING".
+    QStringList signalsAndLines() const
+    {
+        QStringList found;
+        for (const WindowMessage &m : m_window.messages) {
+            if (m.message == KX_MSG_LINE_SIGNALS)
+                found << QStringLiteral("05 ") + QString::fromLatin1(m.bytes.toHex(' '));
+            else if (m.message == KX_MSG_MODEM_RECEIVED)
+                found << QStringLiteral("07 ") + QString::fromLatin1(m.bytes.mid(1));
+        }
+        return found;
     }
 
     // Texts of the short-text messages of one kind.
@@ -382,6 +412,10 @@ private slots:
         QTest::newRow("reply with 255 payload bytes")
             << referenceFrame(hex("5201070106") + QByteArray(255, char(0x03))) << hex(kAckReply)
             << QStringList{"0d 01 06 ff " + QString::fromLatin1(QByteArray(255, char(0x03)).toHex(' ')), "04 4"};
+        QTest::newRow("unsolicited record for another station")
+            << referenceFrame(hex("550508011c0102")) << QByteArray() << QStringList();
+        QTest::newRow("reply for another station")
+            << referenceFrame(hex("52010801060a10")) << QByteArray() << QStringList();
         QTest::newRow("numbers are remembered per panel")
             << u5 + hex("0255850710221c0110225a1203") << ack5 + hex("0241051022071c323a03")
             << QStringList{record5, "0c 02 1c 02 01 02"};
@@ -502,20 +536,223 @@ private slots:
 
     void lineSignalsFollowThePort()
     {
-        // Open (checked by openPanel): CTS, DCD, DSR active. A frame is
-        // received with RX active, then inactive; an acknowledgement is
-        // written with TX active, then inactive.
-        m_panel->write(hex(kSentinel));
-        QCOMPARE(m_panel->takeFrame().toHex(' '), hex(kAckSentinel).toHex(' '));
+        // Open (checked by openPanel): CTS, DCD, DSR active, reported for an
+        // open port. A burst of frames shows RX, then TX (the first
+        // acknowledgement) active, and both inactive together once the line
+        // has been quiet: three records, not two per frame.
+        QByteArray burst;
+        QByteArray acks;
+        for (int seq = 1; seq <= 8; ++seq) {
+            burst += referenceFrame(QByteArray(1, 'U') + char(seq) + hex("07011c") + char(seq));
+            acks += referenceFrame(QByteArray(1, 'A') + char(seq) + hex("01071c"));
+        }
+        for (int i = 0; i < 2; ++i)
+            m_panel->write(burst.mid(i * burst.size() / 2, burst.size() / 2));
+        QCOMPARE(m_panel->takeBytes(acks.size()).toHex(' '), acks.toHex(' '));
+        QTRY_COMPARE(messagesOf(KX_MSG_UNSOLICITED).size(), 8);
         QTRY_COMPARE(lastSignals(), QByteArray("00 00 01 01 01 00"));
-        QList<QByteArray> records;
+        QCOMPARE(signalRecords(), QList<QByteArray>({"00 01 01 01 01 00", "01 01 01 01 01 00", "00 00 01 01 01 00"}));
         for (const WindowMessage &m : messagesOf(KX_MSG_LINE_SIGNALS))
-            records.append(m.bytes.toHex(' '));
-        QVERIFY(records.contains("00 01 01 01 01 00"));
-        QVERIFY(records.contains("01 01 01 01 01 00"));
+            QCOMPARE(m.wParam, quintptr(KX_SIGNALS_PORT_OPEN));
+
+        // Closed: all six inactive, marked as the report of a closed port.
         CloseComPort();
         QCoreApplication::sendPostedEvents();
         QCOMPARE(lastSignals(), QByteArray("00 00 00 00 00 00"));
+        QCOMPARE(messagesOf(KX_MSG_LINE_SIGNALS).last().wParam, quintptr(KX_SIGNALS_PORT_CLOSED));
+    }
+
+    void modemDialogueKeepsItsTexts()
+    {
+        // While the station waits for calls, the modem's texts are what the
+        // program shows: traffic of the dialogue posts no line-signal
+        // record, and the record of a line that changes a signal comes
+        // before the line itself.
+        SendToModem(bytes(shortText("ATZ")));
+        QCOMPARE(m_panel->takeBytes(4), QByteArray("ATZ\r"));
+        m_panel->write("ATZ\r\r\nOK\r\n");
+        QTRY_COMPARE(texts(KX_MSG_MODEM_RECEIVED).size(), 2);
+        SendToModem(bytes(shortText("ATS0=1")));
+        QCOMPARE(m_panel->takeBytes(7), QByteArray("ATS0=1\r"));
+        m_panel->write("\r\nOK\r\n");
+        QTRY_COMPARE(texts(KX_MSG_MODEM_RECEIVED).size(), 3);
+        m_panel->write("\r\nRING\r\n");
+        QTRY_COMPARE(texts(KX_MSG_MODEM_RECEIVED).size(), 4);
+        m_panel->write("\r\nRING\r\n");
+        QTRY_COMPARE(texts(KX_MSG_MODEM_RECEIVED).size(), 5);
+        m_panel->write("\r\nCONNECT 9600\r\n");
+        QTRY_COMPARE(texts(KX_MSG_MODEM_RECEIVED).size(), 6);
+        // (After the connection the link's own frames follow, with TX and RX.)
+        // With the carrier, the activity held from the dialogue shows: RX,
+        // and TX if the last command went out less than a hold ago.
+        QStringList got = signalsAndLines().mid(0, 9);
+        QCOMPARE(got.size(), 9);
+        QVERIFY2(got[7] == "05 00 01 01 01 01 00" || got[7] == "05 01 01 01 01 01 00", qPrintable(got[7]));
+        got[7] = QStringLiteral("05 .. 01 01 01 01 00");
+        QCOMPARE(got, QStringList({"05 00 00 01 00 01 00", "07 ATZ", "07 OK", "07 OK", "05 00 00 01 00 01 01",
+                                   "07 RING", "07 RING", "05 .. 01 01 01 01 00", "07 CONNECT 9600"}));
+    }
+
+    void callDropsInTheMiddleOfAFrame_data()
+    {
+        QTest::addColumn<QByteArray>("cut");
+        QTest::addColumn<int>("pauseMs");   // between the cut frame and the modem's text
+
+        QTest::newRow("text right after the cut frame") << hex("0252070155") << 0;
+        QTest::newRow("text after a pause") << hex("0252070155") << 20;
+        QTest::newRow("cut after an escape") << hex("02520701551030") << 0;
+        QTest::newRow("cut inside an escape") << hex("025207015510") << 0;
+    }
+
+    void callDropsInTheMiddleOfAFrame()
+    {
+        QFETCH(QByteArray, cut);
+        QFETCH(int, pauseMs);
+        bringCallUp();
+        m_panel->write(hex(kSentinel));
+        QCOMPARE(m_panel->takeFrame().toHex(' '), hex(kAckSentinel).toHex(' '));
+        QTRY_VERIFY(has(KX_MSG_UNSOLICITED));
+        m_window.messages.clear();
+
+        // The call drops while the panel sends a frame; the modem says so.
+        if (pauseMs == 0) {
+            m_panel->write(cut + "\r\nNO CARRIER\r\n");
+        } else {
+            m_panel->write(cut);
+            QTest::qWait(pauseMs);
+            m_panel->write("\r\nNO CARRIER\r\n");
+        }
+        QTRY_VERIFY(has(KX_MSG_MODEM_RECEIVED));
+        const QList<WindowMessage> lines = messagesOf(KX_MSG_MODEM_RECEIVED);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().bytes.toHex(' '), hex("0a4e4f2043415252494552").toHex(' '));
+        // Carrier and RX inactive; nothing was acknowledged.
+        QTRY_COMPARE(lastSignals(), QByteArray("00 00 01 00 01 00"));
+        QVERIFY(!has(KX_MSG_UNSOLICITED) && !has(KX_MSG_REPLY));
+        QVERIFY(m_panel->pending().isEmpty());
+
+        // Back in command mode: the next call rings.
+        m_panel->write("\r\nRING\r\n");
+        QTRY_COMPARE(texts(KX_MSG_MODEM_RECEIVED), QList<QByteArray>({"NO CARRIER", "RING"}));
+        QTRY_COMPARE(lastSignals(), QByteArray("00 00 01 00 01 01"));
+        // A hang-up now has no call to end: it reports the carrier down at
+        // once and writes nothing (no escape sequence into a dead line).
+        m_window.messages.clear();
+        HangUpModem();
+        QTRY_VERIFY(has(KX_MSG_LINE_SIGNALS));
+        QCOMPARE(lastSignals().mid(9, 2), QByteArray("00"));
+        QTest::qWait(120);   // longer than both guard times
+        QVERIFY(m_panel->pending().isEmpty());
+    }
+
+    void silenceAbandonsAFrame()
+    {
+        // A direct link: half a frame, silence, then the whole frame. The
+        // half is given up after the silence, so the whole one is read.
+        const QByteArray u5 = hex(kUnsolicited5);
+        m_panel->write(u5.left(6));
+        QTRY_VERIFY(signalRecords().contains("00 01 01 01 01 00"));
+        QTest::qWait(80);
+        QTRY_COMPARE(lastSignals(), QByteArray("00 00 01 01 01 00"));
+        m_panel->write(u5.mid(1) + hex(kSentinel));
+        QCOMPARE(m_panel->takeFrame().toHex(' '), hex(kAckSentinel).toHex(' '));
+        QTRY_COMPARE(deliveries(), QStringList({"0c 09 42 00"}));
+        // Bytes of one frame that come in pieces close together are one frame.
+        m_panel->write(u5.left(4));
+        QTest::qWait(5);
+        m_panel->write(u5.mid(4));
+        QCOMPARE(m_panel->takeFrame().toHex(' '), hex(kAckUnsolicited5).toHex(' '));
+        QTRY_COMPARE(deliveries(), QStringList({"0c 09 42 00", "0c 01 1c 02 01 02"}));
+    }
+
+    void hangUpAnswered_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("minimumMs");   // before the carrier may be reported down
+
+        QTest::newRow("OK only") << QByteArray("ATH0\r\r\nOK\r\n") << 0;
+        QTest::newRow("OK without echo") << QByteArray("\r\nOK\r\n") << 0;
+        QTest::newRow("no answer") << QByteArray() << 90;
+    }
+
+    void hangUpAnswered()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, minimumMs);
+        bringCallUp();
+        HangUpModem();
+        QCOMPARE(m_panel->takeBytes(8), QByteArray("+++ATH0\r"));
+        const qint64 sent = m_panel->lastArrival();
+        m_panel->write(answer);
+        QTRY_COMPARE(lastSignals(), QByteArray("00 00 01 00 01 00"));
+        QVERIFY2(m_panel->now() - sent >= minimumMs, "the call ended before the wait for the answer");
+        // The line is in command mode: modem lines are lines again.
+        m_panel->write("\r\nRING\r\n");
+        QTRY_VERIFY(texts(KX_MSG_MODEM_RECEIVED).contains("RING"));
+    }
+
+    void foreignAcknowledgements_data()
+    {
+        QTest::addColumn<QByteArray>("ack");
+        QTest::newRow("from another node") << referenceFrame(hex("4101070286"));
+        QTest::newRow("for another code") << referenceFrame(hex("4101070187"));
+        QTest::newRow("to another station") << referenceFrame(hex("4101080186"));
+        QTest::newRow("for another number") << referenceFrame(hex("4102070186"));
+    }
+
+    void foreignAcknowledgements()
+    {
+        // Command 0x86 to panel 1, sequence 1: an acknowledgement that is not
+        // panel 1's answer to it completes nothing, and the command is repeated.
+        QFETCH(QByteArray, ack);
+        QCOMPARE(command(hex("01860100")), uint8_t(1));
+        QCOMPARE(m_panel->takeFrame().toHex(' '), hex(kCommandSeq1).toHex(' '));
+        m_panel->write(ack);
+        QCOMPARE(m_panel->takeFrame().toHex(' '), hex(kCommandSeq1Repeat).toHex(' '));
+        QCOMPARE(states(), QList<int>({KX_STATE_WAITING_FOR_ACK}));
+        m_panel->write(hex(kAckCommandSeq1));
+        QTRY_COMPARE(states(), QList<int>({KX_STATE_WAITING_FOR_ACK, KX_STATE_ACKNOWLEDGED}));
+    }
+
+    void tcpConnectKeepsTheCallerResponsive()
+    {
+        // A listener whose queue of connections is full lets a further
+        // connect hang: the library gives up after its connect time-out,
+        // names the address, and the caller's timers ran meanwhile.
+        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        QVERIFY(listener >= 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        QVERIFY(::bind(listener, reinterpret_cast<sockaddr *>(&address), length) == 0);
+        QVERIFY(::listen(listener, 0) == 0);
+        QVERIFY(::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) == 0);
+        const quint16 port = ntohs(address.sin_port);
+        QList<std::shared_ptr<QTcpSocket>> fillers;
+        for (int i = 0; i < 3; ++i) {
+            fillers.append(std::make_shared<QTcpSocket>());
+            fillers.last()->connectToHost(QHostAddress::LocalHost, port);
+        }
+        QTest::qWait(50);
+
+        mapPort(5, QStringLiteral("tcp://127.0.0.1:%1").arg(port));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("127\\.0\\.0\\.1:%1.*no answer").arg(port)));
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        tick.start(10);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(OpenComPort(5, 115200, 8, 1, 0), uint8_t(0));
+        const qint64 took = clock.elapsed();
+        tick.stop();
+        fillers.clear();
+        ::close(listener);
+        QVERIFY2(took >= 140 && took < 2000, qPrintable(QStringLiteral("gave up after %1 ms").arg(took)));
+        QVERIFY2(ticks >= 3, "the caller's timers did not run while the connection was tried");
+        QCOMPARE(command(hex("01860100")), uint8_t(0));
     }
 
     void sendToModem()
@@ -627,8 +864,9 @@ private slots:
         QCOMPARE(m_panel->takeBytes(hangUp.size() + 1), hangUp + '\r');
         QVERIFY2(m_panel->lastArrival() - start >= 90, "no guard time after the escape sequence");
         QTRY_COMPARE(texts(KX_MSG_MODEM_SENT), QList<QByteArray>({hangUp}));
-        // The carrier stays up until the modem says it is gone.
-        QCOMPARE(lastSignals(), QByteArray("00 00 01 01 01 00"));
+        // The carrier stays up until the modem answers.
+        for (const QByteArray &record : signalRecords())
+            QCOMPARE(record.mid(9, 2), QByteArray("01"));
         m_panel->write(hangUp + "\r\r\nOK\r\n\r\nNO CARRIER\r\n");
         QTRY_COMPARE(lastSignals(), QByteArray("00 00 01 00 01 00"));
         QCOMPARE(texts(KX_MSG_MODEM_RECEIVED), QList<QByteArray>({hangUp, "OK", "NO CARRIER"}));
@@ -707,7 +945,7 @@ private slots:
         QFETCH(QString, situation);
         if (situation == QLatin1String("frame")) {
             m_panel->write(hex("0252010701060a"));
-            QTRY_COMPARE(lastSignals(), QByteArray("00 01 01 01 01 00"));
+            QTRY_VERIFY(signalRecords().contains("00 01 01 01 01 00"));
         } else if (situation == QLatin1String("queue")) {
             for (int i = 0; i < 3; ++i)
                 QCOMPARE(command(hex("01860100")), uint8_t(1));
@@ -795,7 +1033,8 @@ private slots:
         QVERIFY(server.listen(QHostAddress::LocalHost));
         mapPort(4, QStringLiteral("tcp://127.0.0.1:%1").arg(server.serverPort()));
         QCOMPARE(OpenComPort(4, 115200, 8, 1, 0), uint8_t(1));
-        QVERIFY(server.waitForNewConnection(3000));
+        // The connection may have been taken while OpenComPort waited.
+        QVERIFY(server.hasPendingConnections() || server.waitForNewConnection(3000));
         std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
         QCoreApplication::sendPostedEvents();
         QCOMPARE(lastSignals(), QByteArray("00 00 01 01 01 00"));

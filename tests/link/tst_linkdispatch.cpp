@@ -31,6 +31,9 @@ private slots:
     void lineSignals_data();
     void lineSignals();
     void offlineShownAgain();
+    void closedPortStaysGrey_data();
+    void closedPortStaysGrey();
+    void siteKeyInCodePage1252();
     void modemLines_data();
     void modemLines();
     void modemCheck_data();
@@ -397,6 +400,52 @@ void TestLinkDispatch::offlineShownAgain()
     h.view.setStatusBar("NO RESPONCE FROM PANEL");
     h.deliver(WM_USER + 0x05, 0, QByteArray::fromHex("000000000000"));
     QCOMPARE(h.view.statusTexts, QStringList({"OFFLINE", "NO RESPONCE FROM PANEL", "OFFLINE"}));
+}
+
+void TestLinkDispatch::closedPortStaysGrey_data()
+{
+    QTest::addColumn<bool>("closedByOperator");   // Close communication, or the port was lost
+    QTest::addColumn<QByteArray>("before");       // a record posted while the port was still open
+
+    QTest::newRow("close communication") << true << QByteArray::fromHex("010101010100");
+    QTest::newRow("close communication, carrier down") << true << QByteArray::fromHex("000001000100");
+    QTest::newRow("port lost") << false << QByteArray::fromHex("010001010100");
+}
+
+void TestLinkDispatch::closedPortStaysGrey()
+{
+    // The library's report of a closed port (all six inactive, WParam 1)
+    // comes after whatever it posted before: the indicators end grey.
+    QFETCH(bool, closedByOperator);
+    QFETCH(QByteArray, before);
+    LinkHarness h;
+    h.session.CarrierUp = true;
+    if (closedByOperator)
+        h.control.CloseCommunication1Click();
+    h.deliver(WM_USER + 0x05, 0, before);
+    h.view.statusTexts.clear();
+    h.deliver(WM_USER + 0x05, 1, QByteArray::fromHex("000000000000"));
+    QStringList got;
+    for (LinkIndicator i : {LinkIndicator::TXLed, LinkIndicator::RXLed, LinkIndicator::CTSLed, LinkIndicator::DCDLed,
+                            LinkIndicator::DSRLed, LinkIndicator::RILed, LinkIndicator::ShapeStatusLed})
+        got << colourName(h.view.indicators.value(i));
+    QCOMPARE(got.join(' '), QString("grey grey grey grey grey grey grey"));
+    QVERIFY(!h.session.OnLine);
+    QVERIFY(!h.session.CarrierUp);
+    QCOMPARE(h.view.statusTexts, QStringList{"OFFLINE"});
+    // The next opening reports an open port again, in colours.
+    h.deliver(WM_USER + 0x05, 0, QByteArray::fromHex("000001010100"));
+    QCOMPARE(colourName(h.view.indicators.value(LinkIndicator::CTSLed)), QString("green"));
+    QCOMPARE(colourName(h.view.indicators.value(LinkIndicator::TXLed)), QString("green"));
+}
+
+void TestLinkDispatch::siteKeyInCodePage1252()
+{
+    // The site key is 8-bit text of the address book, code page 1252.
+    LinkHarness h;
+    h.session.LinkSiteKey = QByteArray("Caf\xe9 \x80\x9c", 7);
+    h.deliver(WM_USER + 0x0D, 0, QByteArray::fromHex("050e00"));
+    QCOMPARE(h.view.statusBar(), QString::fromUtf8("ON-LINE - Caf\u00e9 \u20ac\u0153"));
 }
 
 void TestLinkDispatch::modemLines_data()
