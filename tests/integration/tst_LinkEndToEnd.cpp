@@ -193,6 +193,11 @@ private slots:
         QVERIFY(allEnabled(sessionButtons(form), false));
         for (Shape *led : {form->CTSLed, form->DCDLed, form->DSRLed, form->RILed, form->RXLed, form->TXLed})
             QCOMPARE(led->brushColor(), kGrey);
+        // And they stay grey once the library's last reports of the port
+        // (posted before CloseComPort returned) have been handled.
+        QCoreApplication::sendPostedEvents();
+        for (Shape *led : {form->CTSLed, form->DCDLed, form->DSRLed, form->RILed, form->RXLed, form->TXLed})
+            QCOMPARE(led->brushColor(), kGrey);
     }
 
     void modemCall()
@@ -347,9 +352,9 @@ private slots:
             QCOMPARE(sent.size(), 4);
             QCOMPARE(form->linkRequests().missingReplies(), 0);
         } else {
-            // The lost line shows as all signals inactive.
+            // The lost port shows as no line at all: grey, as after Close communication.
             QTRY_VERIFY_WITH_TIMEOUT(!s.OnLine, 10000);
-            QCOMPARE(form->CTSLed->brushColor(), kRed);
+            QCOMPARE(form->CTSLed->brushColor(), kGrey);
             QVERIFY(!s.CarrierUp);
             QVERIFY(portClosed(form));
             const QString text = form->EditStatusBar->text();
