@@ -121,9 +121,10 @@ PanelData panelFrom(const QJsonValue &value)
 {
     const QJsonObject root = objectOf(value, QString());
     checkKeys(root, QString(),
-              {"host_version", "variant", "sensors_per_loop", "loop_count", "first_zone", "last_zone", "area_count",
-               "input_count", "output_count", "logic_count", "event_capacity", "loops", "zones", "areas", "inputs",
-               "outputs", "logic", "status"});
+              QStringList{"host_version", "variant", "sensors_per_loop", "loop_count", "first_zone", "last_zone",
+                          "area_count", "input_count", "output_count", "logic_count", "event_capacity", "loops",
+                          "zones", "areas", "inputs", "outputs", "logic", "status"}
+                  + panelEventKeys());
     PanelData d;
     if (root.contains("host_version")) {
         d.hostVersion = text(root, "host_version", QString());
@@ -235,6 +236,11 @@ PanelData panelFrom(const QJsonValue &value)
         if (!parsePanelStatus(root.value("status"), &d.status, &path, &what))
             throw ParseError{path.isEmpty() ? QStringLiteral("status") : sub("status", path), what};
     }
+    {
+        QString path, what;
+        if (!parsePanelEvents(root, &d.events, &path, &what))
+            throw ParseError{path, what};
+    }
     return d;
 }
 
@@ -334,6 +340,12 @@ std::optional<PanelModel::Reply> PanelModel::answer(quint8 code, const QByteArra
     case 0x8D: return Reply{13, logicLine(be16(payload))};
     case 0x98: case 0x99: case 0x9A: case 0x9E: case 0x9F: case 0xA2: case 0xAE:
         return statusAnswer(code, payload);
+    case 0x9B: case 0xC7: case 0xCA: case 0xCC: case 0xCE: {
+        const QList<QByteArray> version = m_data.hostVersion.split('.');
+        const auto reply = eventsAnswer(m_data.events, code, payload, m_data.node, version.value(0).toInt(),
+                                        version.value(1).left(2).toInt(), m_data.eventCapacity);
+        return Reply{reply->code, reply->payload};
+    }
     default: return std::nullopt;
     }
 }

@@ -26,6 +26,7 @@
 // number, the rest 0). docs/simulator.md describes the scenario keys.
 
 #include "PanelStatus.h"
+#include "PanelEvents.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -117,6 +118,8 @@ struct PanelData
     QList<PointData> outputs;
     QList<LogicData> logic;
     PanelStatus status;    // live data (PanelStatus.h)
+    PanelEvents events;    // event buffer, LON devices, pagers, system zones (PanelEvents.h)
+    int node = 0;          // the node the panel is (set by the network)
 };
 
 // Reads the "panel" object of a node. On failure returns false with the

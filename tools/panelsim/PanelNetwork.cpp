@@ -40,8 +40,11 @@ PanelNetwork::PanelNetwork(const Scenario &scenario)
         state.rules = described.rules;
         state.used = QList<int>(described.rules.size(), 0);
         state.front = std::make_shared<PanelFront>(described.node, described.emulatedElsewhere, described.leds);
-        if (described.panel)
-            state.model = std::make_shared<PanelModel>(*described.panel);
+        if (described.panel) {
+            PanelData data = *described.panel;
+            data.node = described.node;
+            state.model = std::make_shared<PanelModel>(std::move(data));
+        }
         m_nodes.insert(described.node, state);
     }
 }
