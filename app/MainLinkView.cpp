@@ -236,9 +236,8 @@ int MainLinkView::execAccessCodeDialog(QString *accessCode)
 {
     if (!m_form.PasswordDlg)
         return QDialog::Rejected;
+    // The field keeps what was typed last time.
     auto *edit = m_form.PasswordDlg->findChild<QLineEdit *>(QStringLiteral("AccessCodeEdit"));
-    if (edit)
-        edit->clear();
     const int result = platform::execForm(m_form.PasswordDlg);
     if (accessCode)
         *accessCode = edit ? edit->text() : QString();

@@ -496,7 +496,10 @@ void TForm1::AbortDataRetreiveButtonClick()
 
 void TForm1::installRetrieval()
 {
-    DataRetrievePageWidget->attach(*m_linkRequests, *m_linkView, *m_api, ZoneMark, ProgramDirectory);
+    // FormCreate sets ProgramDirectory later: the decoders read it when a
+    // kind is prepared.
+    DataRetrievePageWidget->attach(*m_linkRequests, *m_linkView, *m_api, ZoneMark,
+                                   std::function<QString()>([this] { return ProgramDirectory; }));
     DataRetrieveHooks hooks;
     hooks.showProgressMessage = [this] {
         if (auto *message = qobject_cast<TRMessage *>(RMessage)) {

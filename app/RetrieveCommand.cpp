@@ -265,9 +265,14 @@ int runRetrieveCommand(int &argc, char **argv, const QStringList &arguments)
                 page.RetrieveDataButtonClick();
                 using Outcome = DataRetrievePage::Outcome;
                 const Outcome outcome = page.lastOutcome();
-                if (form.Session.RetrievalStarted && outcome != Outcome::Failed)
-                    page.ButtonDataRetrieveSaveClick();
-                if (outcome == Outcome::Completed && QFileInfo::exists(answers.outFile))
+                bool saved = false;
+                if (form.Session.RetrievalStarted && outcome != Outcome::Failed) {
+                    saved = page.ButtonDataRetrieveSaveClick();
+                    if (!saved)
+                        printErr(QStringLiteral("velmora retrieve: the data could not be saved to '%1'")
+                                     .arg(answers.outFile));
+                }
+                if (outcome == Outcome::Completed && saved)
                     rc = ExitOk;
                 // The report of the same retrieval, as Print Report shows it.
                 if (rc == ExitOk && parser.isSet(pdf)) {

@@ -295,6 +295,7 @@ void LinkRequests::SendRequest(int c, quint8 p1, quint8 p2, quint8 p3)
                 continue;
             }
             ++m_missingReplies; // still no reply: go on without this item
+            m_currentRepeats = 0;
             if (m_repeatObserver)
                 m_repeatObserver();
             return;

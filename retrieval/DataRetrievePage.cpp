@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -231,6 +232,14 @@ void DataRetrievePage::build()
         ZoneTestResultComboBox->addItem(QString());
     }
 
+    // The selectors show a text of their own ("ALL" for the first item):
+    // they carry a line that the operator does not type into.
+    for (QComboBox *box : {ComboBoxDRLoop, ComboBoxDRSensor, ComboBoxDRrange, ZoneTestResultComboBox}) {
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->lineEdit()->setReadOnly(true);
+    }
+
     selectors->addWidget(LabelDRLoop, 0, 0);
     selectors->addWidget(ComboBoxDRLoop, 0, 1);
     selectors->addWidget(LabelDRSensor, 1, 0);
@@ -299,6 +308,18 @@ void DataRetrievePage::attach(LinkRequests &requests, LinkView &view, KxLinkApi 
     m_api = &api;
     m_decoders = std::make_unique<RetrievalDecoders>(m_session, *m_grid, m_table, zoneMark, programDirectory);
     m_decoders->setVersionLabelSink([this](const QString &label) { VersionLabel->setText(label); });
+    // The progress moves on while an item is asked for again or given up.
+    m_requests->setRepeatObserver([this] {
+        if (m_retrieving)
+            showProgress();
+    });
+}
+
+void DataRetrievePage::attach(LinkRequests &requests, LinkView &view, KxLinkApi &api, SensorZoneMark &zoneMark,
+                              std::function<QString()> programDirectory)
+{
+    attach(requests, view, api, zoneMark, QString());
+    m_decoders->setProgramDirectory(std::move(programDirectory));
 }
 
 LinkDecoders &DataRetrievePage::linkDecoders()
@@ -401,16 +422,21 @@ void DataRetrievePage::ComboBoxDataRetrieveInfoChange()
     const bool zoneTest = kind == ZoneTestResults;
     const bool systemZones = kind == SystemZoneData;
 
+    // A selector set to its first item reads "ALL".
+    const auto all = [this](QComboBox *box) {
+        box->setCurrentIndex(0);
+        box->setEditText(tr("ALL"));
+    };
     for (QWidget *w : std::initializer_list<QWidget *>{LabelDRLoop, ComboBoxDRLoop, LabelDRSensor, ComboBoxDRSensor})
         w->setVisible(sensors);
     if (sensors) {
-        ComboBoxDRLoop->setCurrentIndex(0);
-        ComboBoxDRSensor->setCurrentIndex(0);
+        all(ComboBoxDRLoop);
+        all(ComboBoxDRSensor);
     }
     LabelDRRange->setVisible(range);
     ComboBoxDRrange->setVisible(range);
     if (range)
-        ComboBoxDRrange->setCurrentIndex(0);
+        all(ComboBoxDRrange);
     LabelDRSystemZone->setVisible(systemZones);
     SystemZonesEdit->setVisible(systemZones);
     if (systemZones)
@@ -418,7 +444,7 @@ void DataRetrievePage::ComboBoxDataRetrieveInfoChange()
     LabelZoneTest->setVisible(zoneTest);
     ZoneTestResultComboBox->setVisible(zoneTest);
     if (zoneTest)
-        ZoneTestResultComboBox->setCurrentIndex(0);
+        all(ZoneTestResultComboBox);
 }
 
 // ---------------------------------------------------------------------------
@@ -533,6 +559,7 @@ void DataRetrievePage::RetrieveDataButtonClick()
     m_itemsDone = 0;
     m_itemsToFetch = 0;
     m_shownProgress.clear();
+    m_missingBefore = -1;
     m_requests->resetMissingReplies();
     runKind(m_kind);
     // However it ended, the program is no longer logged on.
@@ -542,6 +569,14 @@ void DataRetrievePage::RetrieveDataButtonClick()
 
     // 8.
     PreprocessExit();
+
+    // Items without a reply are told, in the status bar and in a box.
+    if (m_outcome == Outcome::Incomplete) {
+        const QString text = missingItemsText();
+        if (m_hooks.setProgressText)
+            m_hooks.setProgressText(text);
+        platform::showMessage(window(), platform::MessageType::Information, text);
+    }
 }
 
 void DataRetrievePage::runKind(int kind)
@@ -549,9 +584,11 @@ void DataRetrievePage::runKind(int kind)
     // 1.
     if (!selectionChecked(kind))
         return;
-    // 2. and 3.
+    // 2. and 3. Loop and event data test the abort right after the log-in,
+    // the other kinds after their last opening request.
     openingRequests(kind);
-    if (m_session.AbortFlag) {
+    const bool testedAfterLogIn = kind == NonVolatileLoopData || kind == VolatileEventData;
+    if (m_session.AbortFlag && (!testedAfterLogIn || m_abortAfterLogIn)) {
         m_outcome = Outcome::Aborted;
         return;
     }
@@ -566,6 +603,7 @@ void DataRetrievePage::runKind(int kind)
         m_requests->OpeningRequest(6);
     // 7.
     const int missingBefore = m_requests->missingReplies();
+    m_missingBefore = missingBefore;
     const bool outOfRange = isRangeKind(kind)
                             && m_session.RangeFrom > (isInputKind(kind) ? m_session.InputCount : m_session.OutputCount);
     requestLoop(kind);
@@ -607,6 +645,7 @@ bool DataRetrievePage::selectionChecked(int kind)
 void DataRetrievePage::openingRequests(int kind)
 {
     m_requests->LogInStep();
+    m_abortAfterLogIn = m_session.AbortFlag;
     if (kind == VolatileEventData)
         return; // its limits come after the preparation
     if (kind == NonVolatileLogicData) {
@@ -756,11 +795,29 @@ int DataRetrievePage::countItems(int kind) const
     }
 }
 
+int DataRetrievePage::itemsMissing() const
+{
+    if (!m_requests || m_missingBefore < 0)
+        return 0;
+    return m_requests->missingReplies() - m_missingBefore;
+}
+
 QString DataRetrievePage::progressText() const
 {
-    if (m_itemsToFetch > 0)
-        return tr("Retrieving %1 of %2").arg(m_itemsDone).arg(m_itemsToFetch);
-    return tr("Retrieving %1").arg(m_itemsDone);
+    const int handled = m_itemsDone + itemsMissing();
+    QString text = m_itemsToFetch > 0 ? tr("Retrieving %1 of %2").arg(handled).arg(m_itemsToFetch)
+                                      : tr("Retrieving %1").arg(handled);
+    const int repeats = m_requests ? m_requests->currentRepeats() : 0;
+    if (m_retrieving && repeats > 0)
+        text += tr(" - repeat %1").arg(repeats);
+    return text;
+}
+
+QString DataRetrievePage::missingItemsText() const
+{
+    const int missing = itemsMissing();
+    const int asked = m_itemsDone + missing;
+    return tr("%1 of %2 items got no reply.").arg(missing).arg(qMax(asked, m_itemsToFetch));
 }
 
 void DataRetrievePage::noteItem()
@@ -782,7 +839,7 @@ void DataRetrievePage::showProgress()
 // ---------------------------------------------------------------------------
 // Save to file
 
-void DataRetrievePage::ButtonDataRetrieveSaveClick()
+bool DataRetrievePage::ButtonDataRetrieveSaveClick()
 {
     // 1. The dialog may move the current directory; it is put back.
     const QString remembered = QDir::currentPath();
@@ -793,10 +850,10 @@ void DataRetrievePage::ButtonDataRetrieveSaveClick()
                      + tr("spreadsheets") + QStringLiteral(" (*.xls);;") + tr("All") + QStringLiteral(" (*.*)");
     const std::optional<QString> path = platform::askFile(window(), request);
     // 2. to 4.
-    if (path && !path->isEmpty())
-        SaveToFile(*path);
+    const bool saved = path && !path->isEmpty() && SaveToFile(*path);
     // 5.
     QDir::setCurrent(remembered);
+    return saved;
 }
 
 bool DataRetrievePage::SaveToFile(const QString &path)

@@ -74,6 +74,10 @@ public:
     // and into "PrintTable" in `programDirectory`.
     void attach(LinkRequests &requests, LinkView &view, KxLinkApi &api, SensorZoneMark &zoneMark,
                 const QString &programDirectory);
+    // The same with the program directory read from its owner each time a
+    // kind is prepared (the window knows it only after the page is attached).
+    void attach(LinkRequests &requests, LinkView &view, KxLinkApi &api, SensorZoneMark &zoneMark,
+                std::function<QString()> programDirectory);
     void setHooks(DataRetrieveHooks hooks) { m_hooks = std::move(hooks); }
 
     // The decoders to plug into the link's decoder table: the retrieval
@@ -87,15 +91,22 @@ public:
 
     bool isRetrieving() const { return m_retrieving; }
     Outcome lastOutcome() const { return m_outcome; }
-    int itemsDone() const { return m_itemsDone; }
+    int itemsDone() const { return m_itemsDone; } // items answered
+    // Items of the request loop that got no reply (so far).
+    int itemsMissing() const;
     int itemsToFetch() const { return m_itemsToFetch; } // 0: not known
-    // The progress as shown: "Retrieving 12 of 40" (or without the total).
+    // The progress as shown: "Retrieving 12 of 40" (or without the total),
+    // counting the items answered and those given up; while an item is
+    // asked for again, " - repeat n" follows.
     QString progressText() const;
+    // The end of a retrieval that some items got no reply for.
+    QString missingItemsText() const;
 
     // Handlers
     void RetrieveDataButtonClick();
     void AbortDataRetreiveButtonClick();
-    void ButtonDataRetrieveSaveClick();
+    // Returns whether a file was written (false: cancelled or failed).
+    bool ButtonDataRetrieveSaveClick();
     // Writes the grid to `path` in the Save-to-file format; false and the
     // error box when it cannot.
     bool SaveToFile(const QString &path);
@@ -176,5 +187,7 @@ private:
     int m_kind = -1;
     int m_itemsDone = 0;
     int m_itemsToFetch = 0;
+    bool m_abortAfterLogIn = false; // AbortFlag as the log-in left it
+    int m_missingBefore = -1; // missing replies before the request loop; -1: not in the loop
     QString m_shownProgress;
 };

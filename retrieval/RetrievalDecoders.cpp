@@ -164,6 +164,11 @@ RetrievalDecoders::RetrievalDecoders(LinkSession &session, RetrievalGrid &grid, 
 {
 }
 
+QString RetrievalDecoders::programDirectory() const
+{
+    return m_programDirectorySource ? m_programDirectorySource() : m_programDirectory;
+}
+
 RetrievalLayout RetrievalDecoders::layoutFor(int kind) const
 {
     const KindLayout *layout = kindLayout(kind);
@@ -218,7 +223,12 @@ void RetrievalDecoders::PrepareRetrieval(int kind)
 
     // The table, created afresh, then kept open for the records.
     m_table.close();
-    m_table.setDatabaseName(m_programDirectory);
+    const QString directory = programDirectory();
+    if (directory.isEmpty())
+        throw platform::TableError(
+            decoderText(QT_TRANSLATE_NOOP("RetrievalDecoders", "The program directory is not known: PrintTable cannot be created."))
+                .toStdString());
+    m_table.setDatabaseName(directory);
     m_table.setTableName(QString::fromLatin1(PrintTableName));
     m_table.clearFieldDefs();
     for (const TableFieldDef &field : m_layout.band()->fields)

@@ -80,6 +80,15 @@ public:
     RetrievalDecoders(LinkSession &session, RetrievalGrid &grid, platform::Table &printTable,
                       SensorZoneMark &zoneMark, const QString &programDirectory);
 
+    // The program directory as its owner knows it when a kind is prepared
+    // (the window sets it after the decoders exist); replaces the fixed one.
+    void setProgramDirectory(std::function<QString()> programDirectory)
+    {
+        m_programDirectorySource = std::move(programDirectory);
+    }
+    // The directory "PrintTable" goes to now.
+    QString programDirectory() const;
+
     RetrievalContext &context() { return m_context; }
     const RetrievalContext &context() const { return m_context; }
 
@@ -101,7 +110,9 @@ public:
     // the table created afresh and left open for the retrieval. Also sets
     // the context's Kind and forgets the virtual address state of an earlier
     // retrieval. Throws platform::TableError when the table cannot be
-    // created (the grid is prepared by then).
+    // created (the grid is prepared by then), also when the program
+    // directory is not known: the table never lands in whatever directory
+    // happens to be current.
     void PrepareRetrieval(int kind);
     // Empties the data rows of the grid.
     void ClearRetrievalGrid();
@@ -161,6 +172,7 @@ protected:
     platform::Table &m_table;
     SensorZoneMark &m_zoneMark;
     QString m_programDirectory;
+    std::function<QString()> m_programDirectorySource;
     RetrievalContext m_context;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <CodePage1252.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace retrievalfile {
@@ -37,14 +39,35 @@ QByteArray fileBytes(const RetrievalGrid &grid, const QByteArray &siteKey, int p
 bool save(const QString &path, const RetrievalGrid &grid, const QByteArray &siteKey, int panel, int sub,
           QString *error)
 {
-    // Written whole or not at all: a failed save leaves an earlier file as it was.
+    // Written whole or not at all where a temporary file can be made beside
+    // it; where the directory refuses one, an existing file is replaced in
+    // place (the operator asked for that file).
+    const QByteArray bytes = fileBytes(grid, siteKey, panel, sub);
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
+        const QString reason = file.errorString();
+        if (QFileInfo(path).isFile()) {
+            QFile direct(path);
+            if (direct.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                if (direct.write(bytes) == bytes.size() && direct.flush())
+                    return true;
+                if (error)
+                    *error = direct.errorString();
+                return false;
+            }
+        }
         if (error)
-            *error = file.errorString();
+            *error = reason;
         return false;
     }
-    file.write(fileBytes(grid, siteKey, panel, sub));
+    if (file.write(bytes) != bytes.size()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
     if (!file.commit()) {
         if (error)
             *error = file.errorString();

@@ -11,6 +11,7 @@
 #include "Forms.h"
 #include "LinkDecoders.h"
 #include "LinkDispatch.h"
+#include "MainLinkView.h"
 #include "PMain.h"
 #include "Posting.h"
 #include "SessionControl.h"
@@ -20,6 +21,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -169,6 +173,42 @@ private slots:
         m_form->CloseCommunication1->trigger();
         for (QPushButton *b : buttons)
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+    }
+
+    void accessCodeDialogKeepsTheLastCode()
+    {
+        // The operator types the code once; the next retrieval offers it again.
+        QStringList shown;
+        m_answers->answerForm(QStringLiteral("PasswordDlg"), [&](QDialog *form) {
+            auto *edit = form->findChild<QLineEdit *>(QStringLiteral("AccessCodeEdit"));
+            shown << edit->text();
+            if (shown.size() == 1)
+                edit->setText(QStringLiteral("4321"));
+            return int(QDialog::Accepted);
+        });
+        QString code;
+        QCOMPARE(m_form->linkView().execAccessCodeDialog(&code), int(QDialog::Accepted));
+        QCOMPARE(code, QStringLiteral("4321"));
+        code.clear();
+        QCOMPARE(m_form->linkView().execAccessCodeDialog(&code), int(QDialog::Accepted));
+        QCOMPARE(code, QStringLiteral("4321"));
+        QCOMPARE(shown, (QStringList{QString(), QStringLiteral("4321")}));
+    }
+
+    void printTableGoesToTheProgramDirectory()
+    {
+        // The window was created in the program directory; by the time a
+        // retrieval prepares its table another directory is current.
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        m_form->Session.LoopCount = 2;
+        m_form->Session.HostVersionMajor = 8;
+        DataRetrievePage &page = *m_form->DataRetrievePageWidget;
+        page.retrievalDecoders().PrepareRetrieval(retrievalkind::NonVolatileLoopData);
+        page.retrievalDecoders().closePrintTable();
+        QDir::setCurrent(m_dirs->program.path());
+        QVERIFY(QFileInfo::exists(m_dirs->programFile(QStringLiteral("PrintTable.db"))));
+        QVERIFY(QDir(elsewhere.path()).entryList(QDir::Files).isEmpty());
     }
 
     void decodersCanBeReplaced()

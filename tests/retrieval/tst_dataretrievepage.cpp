@@ -172,6 +172,8 @@ private slots:
     void inputRowsFollowTheRange();
     void hostTooLowForTheKind();
     void wrongAccessCodeSendsNoDataRequest();
+    void abortTestedAfterTheLogInOrTheOpeningRequests_data();
+    void abortTestedAfterTheLogInOrTheOpeningRequests();
     void everyEndLeavesTheProgramLoggedOff_data();
     void everyEndLeavesTheProgramLoggedOff();
     void lateReplyWritesNoRow_data();
@@ -179,6 +181,7 @@ private slots:
     void abortEndsTheRetrievalAtOnce();
     void controlsLockedWhileRunning();
     void progressCountsItems();
+    void progressMovesWhileAnItemIsRetried();
     void preparingALargeGridIsOneOperation();
     void saveWritesFilledRowsOnly();
     void saveThroughTheDialog();
@@ -292,6 +295,16 @@ void TestDataRetrievePage::kindShowsItsSelectors()
     if (shown == "L") {
         QCOMPARE(p.ComboBoxDRLoop->currentIndex(), 0);
         QCOMPARE(p.ComboBoxDRSensor->currentIndex(), 0);
+        QCOMPARE(p.ComboBoxDRLoop->currentText(), QStringLiteral("ALL"));
+        QCOMPARE(p.ComboBoxDRSensor->currentText(), QStringLiteral("ALL"));
+    }
+    if (shown == "R") {
+        QCOMPARE(p.ComboBoxDRrange->currentIndex(), 0);
+        QCOMPARE(p.ComboBoxDRrange->currentText(), QStringLiteral("ALL"));
+    }
+    if (shown == "Z") {
+        QCOMPARE(p.ZoneTestResultComboBox->currentIndex(), 0);
+        QCOMPARE(p.ZoneTestResultComboBox->currentText(), QStringLiteral("ALL"));
     }
     if (shown == "S") {
         QCOMPARE(p.SystemZonesEdit->value(), 0);
@@ -549,6 +562,37 @@ void TestDataRetrievePage::wrongAccessCodeSendsNoDataRequest()
     QCOMPARE(h.page.lastOutcome(), DataRetrievePage::Outcome::Aborted);
 }
 
+void TestDataRetrievePage::abortTestedAfterTheLogInOrTheOpeningRequests_data()
+{
+    // The host version request is never acknowledged: the ack time-out
+    // raises AbortFlag between the opening requests.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("header"); // of column 0 afterwards: the kind was prepared
+    QTest::newRow("loop data: tested after the log-in, prepared") << 3 << "LOOP";
+    QTest::newRow("zone data: tested after the opening requests") << 1 << "before";
+    QTest::newRow("area status: tested after the opening requests") << 9 << "before";
+}
+
+void TestDataRetrievePage::abortTestedAfterTheLogInOrTheOpeningRequests()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, header);
+    PageHarness h;
+    h.api.panel = [base = h.api.panel](const QByteArray &command) {
+        if (quint8(command.at(1)) == 0xA5)
+            return PanelAnswer{false, QByteArray()};
+        return base(command);
+    };
+    h.page.grid().setHeader(0, QStringLiteral("before"));
+    h.choose(kind);
+    h.retrieve();
+    QCOMPARE(h.sent(), (QStringList{kLogIn, "860100", "a50100"}));
+    QCOMPARE(h.page.grid().header(0), header);
+    QCOMPARE(h.session.RetrievalStarted, header != "before");
+    QCOMPARE(h.page.lastOutcome(), DataRetrievePage::Outcome::Aborted);
+    QVERIFY(!h.session.LoggedOn);
+}
+
 void TestDataRetrievePage::everyEndLeavesTheProgramLoggedOff_data()
 {
     // How the retrieval of zone data ends, and what is sent at its end
@@ -742,6 +786,29 @@ void TestDataRetrievePage::progressCountsItems()
     QCOMPARE(h.progress, (QStringList{"Retrieving 0 of 3", "Retrieving 1 of 3", "Retrieving 2 of 3",
                                       "Retrieving 3 of 3"}));
     QCOMPARE(h.page.itemsDone(), 3);
+}
+
+void TestDataRetrievePage::progressMovesWhileAnItemIsRetried()
+{
+    // Zone 2 is acknowledged and never answered: it goes out three times,
+    // then the retrieval goes on without it and says so at its end.
+    PageHarness h;
+    h.api.panel = [base = h.api.panel](const QByteArray &command) {
+        if (command.mid(1) == QByteArray::fromHex("880102"))
+            return PanelAnswer{true, QByteArray()};
+        return base(command);
+    };
+    h.choose(1);
+    h.retrieve();
+    QCOMPARE(h.progress, (QStringList{"Retrieving 0 of 3", "Retrieving 1 of 3", "Retrieving 1 of 3 - repeat 1",
+                                      "Retrieving 1 of 3 - repeat 2", "Retrieving 2 of 3", "Retrieving 3 of 3",
+                                      "1 of 3 items got no reply."}));
+    QCOMPARE(h.messageTexts(), QStringList{"1 of 3 items got no reply."});
+    QCOMPARE(h.answers.messages().constFirst().type, platform::MessageType::Information);
+    QCOMPARE(h.page.lastOutcome(), DataRetrievePage::Outcome::Incomplete);
+    QCOMPARE(h.sent().count("880102"), 3);
+    QCOMPARE(h.row(2).at(0), QString());
+    QCOMPARE(h.row(3).at(0), QStringLiteral("3"));
 }
 
 void TestDataRetrievePage::preparingALargeGridIsOneOperation()

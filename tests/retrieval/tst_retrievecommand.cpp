@@ -124,6 +124,8 @@ private slots:
     void statusKinds();
     void hostGate();
     void wrongAccessCode();
+    void failedSaveFails();
+    void savingIntoALockedDirectory();
     void reportAsPdf();
 
 private:
@@ -306,6 +308,60 @@ void TestRetrieveCommand::wrongAccessCode()
     QVERIFY(run.exitCode != 0);
     QVERIFY2(run.err.contains("Invalid Access Code\n"), run.err.constData());
     QVERIFY(run.file.isEmpty());
+}
+
+// A text file that cannot be written fails the job.
+void TestRetrieveCommand::failedSaveFails()
+{
+    const QStringList loops{"--panel", "2", "--kind", "3", "--access-code", "1234"};
+    const Site::Run run = m_site->retrieve(loops + QStringList{"--out", m_site->program.path()});
+    QVERIFY2(run.exitCode != 0, run.err.constData());
+    QVERIFY2(run.err.contains("could not be saved"), run.err.constData());
+}
+
+// An existing file in a directory where no new file can be made (so no
+// temporary file beside it either) is replaced in place.
+void TestRetrieveCommand::savingIntoALockedDirectory()
+{
+    QDir program(m_site->program.path());
+    QVERIFY(program.mkpath(QStringLiteral("locked")));
+    const QString dir = program.filePath(QStringLiteral("locked"));
+    const QString target = dir + QStringLiteral("/loops.txt");
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an earlier file");
+    }
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+    // Permissions do not hold back a superuser: the directory is made
+    // immutable instead, where the file system allows it.
+    const auto probe = [&dir] {
+        QFile f(dir + QStringLiteral("/probe"));
+        const bool made = f.open(QIODevice::WriteOnly);
+        if (made)
+            f.remove();
+        return made;
+    };
+    bool immutable = false;
+    if (probe())
+        immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), dir}) == 0;
+    const bool locked = !probe();
+    const QStringList loops{"--panel", "2", "--kind", "3", "--access-code", "1234"};
+    Site::Run run;
+    if (locked)
+        run = m_site->retrieve(loops + QStringList{"--out", target});
+    if (immutable)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), dir});
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!locked)
+        QSKIP("no way to lock a directory here");
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("projectDEMO-SITE-01PANEL2  Repeater255\r\n"
+                                         "LOOP\tSTATUS\t\r\n"
+                                         "1\tEN\t\r\n"
+                                         "2\tDIS\t\r\n"));
 }
 
 // --pdf writes the report of the same retrieval; a PDF that cannot be
