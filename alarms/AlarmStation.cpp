@@ -118,13 +118,13 @@ void AlarmStation::DecodeAlarmReport(const QByteArray &payload, const CallContex
 
     // 3.
     m_view.showEventRow(r);
-    m_view.rowReported(r);
 
     // 4. The LEDs of the emulated panel (the view knows whether it runs).
     m_view.updateLeds(byteAt(ReportNodeOffset), payload.mid(ReportLedOffset, ReportLedCount));
 
     // 5.
     HandleReportedEvent(r);
+    m_view.rowReported(r);
 }
 
 void AlarmStation::LogEventRow(int row)

@@ -62,7 +62,7 @@ public:
 
     virtual QString cell(int column, int row) const = 0;
     virtual void setCell(int column, int row, const QString &text) = 0;
-    // Row r was filled by a report (all its cells are set).
+    // Row r was filled by a report and handled (marks set, line logged).
     virtual void rowReported(int row) { (void)row; }
     // A history line was written for row r (the bytes as in the file).
     virtual void rowLogged(int row, const QString &file, const QByteArray &line)

@@ -12,6 +12,7 @@
 #include "DialogSeam.h"
 #include "EmulateCommand.h"
 #include "HistoryCommand.h"
+#include "ReceiveCommand.h"
 #include "PMain.h"
 #include "RetrieveCommand.h"
 
@@ -53,6 +54,7 @@ const std::map<QString, Command> &commands()
         {QStringLiteral("retrieve"), app::runRetrieveCommand},
         {QStringLiteral("emulate"), app::runEmulateCommand},
         {QStringLiteral("history"), app::runHistoryCommand},
+        {QStringLiteral("receive"), app::runReceiveCommand},
     };
     return table;
 }
@@ -103,7 +105,8 @@ int main(int argc, char **argv)
         "Without a command it opens the main window. Commands (each has --help):\n"
         "  retrieve   retrieve one kind of data from a panel and save it\n"
         "  emulate    emulate a panel's front and write its display\n"
-        "  history    query a history file and save the rows"));
+        "  history    query a history file and save the rows\n"
+        "  receive    wait for panels to call in and log their alarm reports"));
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Show this help and exit."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
