@@ -266,7 +266,10 @@ void DataRetrievePage::build()
     RetrieveDataButton->setEnabled(false);
     AbortDataRetreiveButton->setEnabled(false);
     PrintButton->setEnabled(false);
-    for (QPushButton *b : {RetrieveDataButton, AbortDataRetreiveButton, ButtonDataRetrieveSave, PrintButton})
+    ChartButton = named<QPushButton>("ChartButton", this);
+    m_texts.append({ChartButton, QT_TRANSLATE_NOOP("TForm1", "Sensor &Chart"), -1});
+    ChartButton->setEnabled(false);
+    for (QPushButton *b : {RetrieveDataButton, AbortDataRetreiveButton, ButtonDataRetrieveSave, PrintButton, ChartButton})
         left->addWidget(b);
 
     VersionLabel = named<QLabel>("VersionLabel", this);
@@ -298,6 +301,18 @@ void DataRetrievePage::build()
         if (m_hooks.PrintButtonClick)
             m_hooks.PrintButtonClick();
     });
+    connect(ChartButton, &QPushButton::clicked, this, [this] { ChartButtonClick(); });
+}
+
+void DataRetrievePage::ChartButtonClick()
+{
+    if (!m_chart) {
+        m_chart = new SensorChartDialog(window());
+        m_chart->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    m_chart->setPoints(sensorChartPoints(*m_grid));
+    m_chart->show();
+    m_chart->raise();
 }
 
 void DataRetrievePage::attach(LinkRequests &requests, LinkView &view, KxLinkApi &api, SensorZoneMark &zoneMark,
@@ -457,6 +472,7 @@ void DataRetrievePage::LockRetrievalControls()
                                                        ZoneTestResultComboBox, ComboBoxDataRetrieveInfo,
                                                        DataRetreiveDBGrid})
         w->setEnabled(false);
+    ChartButton->setEnabled(false);
     AbortDataRetreiveButton->setEnabled(true);
 }
 
@@ -468,6 +484,8 @@ void DataRetrievePage::UnlockRetrievalControls()
                                                        DataRetreiveDBGrid})
         w->setEnabled(true);
     AbortDataRetreiveButton->setEnabled(false);
+    // The chart shows sensor values only.
+    ChartButton->setEnabled(m_decoders && m_decoders->currentLayout().kind() == VolatileSensorData);
 }
 
 void DataRetrievePage::PreprocessExit()

@@ -21,6 +21,7 @@
 // it Retrieve Data does nothing.
 
 #include "RetrievalDecoders.h"
+#include "SensorChart.h"
 #include "StringGridAdapter.h"
 
 #include <DisplayStream.h>
@@ -139,6 +140,10 @@ public:
     QPushButton *AbortDataRetreiveButton = nullptr;
     QPushButton *ButtonDataRetrieveSave = nullptr;
     QPushButton *PrintButton = nullptr;
+    // The detectors of the last Volatile Sensor Data retrieval as a chart.
+    QPushButton *ChartButton = nullptr;
+    void ChartButtonClick();
+    SensorChartDialog *sensorChart() const { return m_chart; }
     QLabel *VersionLabel = nullptr;
     QTableWidget *DataRetreiveStringGrid = nullptr;
 
@@ -185,6 +190,7 @@ private:
     bool m_retrieving = false;
     Outcome m_outcome = Outcome::None;
     int m_kind = -1;
+    QPointer<SensorChartDialog> m_chart;
     int m_itemsDone = 0;
     int m_itemsToFetch = 0;
     bool m_abortAfterLogIn = false; // AbortFlag as the log-in left it
