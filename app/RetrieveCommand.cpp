@@ -274,6 +274,10 @@ int runRetrieveCommand(int &argc, char **argv, const QStringList &arguments)
                 }
                 if (outcome == Outcome::Completed && saved)
                     rc = ExitOk;
+                else if (outcome == Outcome::Incomplete)
+                    printErr(QStringLiteral("velmora retrieve: some items got no reply"));
+                else if (outcome != Outcome::Completed)
+                    printErr(QStringLiteral("velmora retrieve: the retrieval did not end in order"));
                 // The report of the same retrieval, as Print Report shows it.
                 if (rc == ExitOk && parser.isSet(pdf)) {
                     QString error;
@@ -283,10 +287,6 @@ int runRetrieveCommand(int &argc, char **argv, const QStringList &arguments)
                         rc = ExitFailure;
                     }
                 }
-                else if (outcome == Outcome::Incomplete)
-                    printErr(QStringLiteral("velmora retrieve: some items got no reply"));
-                else if (outcome != Outcome::Completed)
-                    printErr(QStringLiteral("velmora retrieve: the retrieval did not end in order"));
             }
         }
         // Hang up and close as the window's Close does.
