@@ -116,6 +116,12 @@ void TestScenario::refusesBadScenario_data()
     QTest::newRow("panel byte far beyond an int")
         << QByteArray(R"({"nodes":[{"node":1,"panel":{"areas":[{"area":1,"adjacent":[1e10]}]}}]})")
         << QStringLiteral("x.json: nodes[0].panel.areas[0].adjacent[0]: not a byte");
+    QTest::newRow("event count far beyond an int")
+        << QByteArray(R"({"nodes":[{"node":1,"panel":{"event_buffer":{"count":8e88}}}]})")
+        << QStringLiteral("x.json: nodes[0].panel.event_buffer.count: not a whole number from 0 to 65535");
+    QTest::newRow("status loop far beyond an int")
+        << QByteArray(R"({"nodes":[{"node":1,"panel":{"status":{"loops":[{"loop":-1e300}]}}}]})")
+        << QStringLiteral("x.json: nodes[0].panel.status.loops[0].loop: not a whole number from 1 to 255");
     QTest::newRow("node far beyond a 64-bit int")
         << QByteArray(R"({"nodes":[{"node":1e300}]})") << QStringLiteral("nodes[0].node: out of range 0..255");
 }

@@ -1,6 +1,8 @@
 #include "PanelEvents.h"
 
 #include <QJsonArray>
+
+#include <cmath>
 #include <QRegularExpression>
 
 namespace panelsim {
@@ -57,8 +59,9 @@ int integer(const QJsonObject &object, const QString &key, const QString &path, 
         return fallback;
     }
     const QJsonValue value = object.value(key);
-    const double d = value.toDouble(-1e300);
-    if (!value.isDouble() || d != double(qint64(d)) || d < low || d > high)
+    // The range first: a double beyond the integer's range cannot be cast.
+    const double d = value.toDouble();
+    if (!value.isDouble() || !(d >= low && d <= high) || d != std::floor(d))
         throw ParseError{sub(path, key), QStringLiteral("not a whole number from %1 to %2").arg(low).arg(high)};
     return int(d);
 }

@@ -3,6 +3,8 @@
 #include "PanelModel.h"
 
 #include <QJsonArray>
+
+#include <cmath>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringList>
@@ -58,8 +60,9 @@ int integer(const QJsonObject &object, const QString &key, const QString &path, 
         return fallback;
     }
     const QJsonValue value = object.value(key);
-    const double d = value.toDouble(-1e300);
-    if (!value.isDouble() || d != double(qint64(d)) || d < low || d > high)
+    // The range first: a double beyond the integer's range cannot be cast.
+    const double d = value.toDouble();
+    if (!value.isDouble() || !(d >= low && d <= high) || d != std::floor(d))
         throw ParseError{sub(path, key), QStringLiteral("not a whole number from %1 to %2").arg(low).arg(high)};
     return int(d);
 }
